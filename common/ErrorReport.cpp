@@ -1,0 +1,9 @@
+#include "common/ErrorReport.h"
+
+std::string ErrorReportText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
