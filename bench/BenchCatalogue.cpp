@@ -1,6 +1,6 @@
 #include "BenchCatalogue.h"
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "catalogue/LineStore.h"
 
 #include <cstdint>
@@ -53,7 +53,7 @@ std::string GeneratedCatalogue(int lineCount)
 
 const std::filesystem::path& GeneratedCatalogueFile()
 {
-    static const ScratchFolder folder;
+    static const TempFolder folder;
     static const std::filesystem::path path = [] {
         folder.Write(CatalogueFileName, GeneratedCatalogue(LineStoreCapacity));
         return folder.Path() / CatalogueFileName;

@@ -2,7 +2,7 @@
 // into Edit8 with a full catalogue, and the window's first paint.
 #include "BenchCatalogue.h"
 #include "RecordingScreen.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "app/Unit1.h"
 #include "app/qt/MainWindow.h"
 
@@ -26,7 +26,7 @@ constexpr int IcIndex = 2;
 
 // The program's window state and main window on a full catalogue, shown.
 struct Program {
-    ScratchFolder folder;
+    TempFolder folder;
     RecordingScreen screen; // an error box would void the figures
     TForm1 form{screen, "celestrix"};
     std::unique_ptr<MainWindow> window;

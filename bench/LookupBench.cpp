@@ -1,7 +1,7 @@
 // One lookup, beside a memchr walk over the same bytes that finds the same line.
 #include "BenchCatalogue.h"
 #include "Baselines.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "catalogue/Lookup.h"
 
 #include <benchmark/benchmark.h>

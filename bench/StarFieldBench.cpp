@@ -1,5 +1,5 @@
 // Decoding the window's star-field picture, as its first paint does.
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "app/StarField.h"
 
 #include <benchmark/benchmark.h>

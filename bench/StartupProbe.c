@@ -9,10 +9,13 @@
  * less), the processor time of the whole run, the peak resident memory and
  * the exit code. Meant for a display without a window
  * manager, where the map is the program's own doing. Once the window is mapped
- * the program is given SETTLE_MS to paint and settle, then asked to close as
- * its close button would (WM_DELETE_WINDOW), and its resource usage is taken
- * when it has ended. */
+ * the program is given up to SETTLE_MS to paint and settle (until its
+ * processor time stands still for 100 ms), then asked to close as its close
+ * button would (WM_DELETE_WINDOW), and its resource usage is taken when it
+ * has ended. */
 #define _GNU_SOURCE
+#include "XWindowClose.h"
+
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -36,15 +39,6 @@ static double clock_ms(clockid_t clock)
 static double now_ms(void)
 {
     return clock_ms(CLOCK_MONOTONIC);
-}
-
-static xcb_atom_t intern(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, (uint16_t)strlen(name), name), NULL);
-    xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return atom;
 }
 
 static int has_title(xcb_connection_t *c, xcb_window_t window, const char *title)
@@ -100,18 +94,24 @@ static xcb_window_t wait_for_map(xcb_connection_t *c, pid_t pid, const char *tit
     return 0;
 }
 
-static void ask_to_close(xcb_connection_t *c, xcb_window_t window)
+/* Waits for the program to have painted and settled after the map: until its
+ * processor time has stood still for 100 ms, or at most settle_ms. */
+static void wait_until_idle(pid_t pid, long settle_ms)
 {
-    xcb_client_message_event_t event;
-    memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = intern(c, "WM_PROTOCOLS");
-    event.data.data32[0] = intern(c, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, (const char *)&event);
-    xcb_flush(c);
+    clockid_t program_cpu;
+    if (clock_getcpuclockid(pid, &program_cpu) != 0)
+        return;
+    const double deadline = now_ms() + settle_ms;
+    double cpu = clock_ms(program_cpu);
+    double still_since = now_ms();
+    while (now_ms() < deadline && now_ms() - still_since < 100) {
+        poll(NULL, 0, 5);
+        const double now_cpu = clock_ms(program_cpu);
+        if (now_cpu != cpu) {
+            cpu = now_cpu;
+            still_since = now_ms();
+        }
+    }
 }
 
 /* Waits for the program to end, ending it after ten seconds. */
@@ -163,8 +163,8 @@ int main(int argc, char **argv)
     double mapped_cpu = 0;
     const xcb_window_t window = wait_for_map(c, pid, title, &mapped_at, &mapped_cpu);
     if (window) {
-        usleep((useconds_t)settle_ms * 1000);
-        ask_to_close(c, window);
+        wait_until_idle(pid, settle_ms);
+        x_ask_to_close(c, window);
     } else {
         kill(pid, SIGKILL);
     }

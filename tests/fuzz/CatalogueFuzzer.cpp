@@ -133,14 +133,14 @@ void CheckStart(const TForm1& form, const RecordingScreen& screen, const std::op
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::WorkInPrivateFolder();
+    fuzz::WorkingFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Input input = Decode(data, size);
-    fuzz::WriteFile(CatalogueFileName, input.file);
+    fuzz::WorkingFolder().Write(CatalogueFileName, input.file);
     const auto store = ExpectedStore(input.file);
     const std::vector<std::string> searched = store.value_or(std::vector<std::string>{});
 
@@ -163,8 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Button1.Click();
     fuzz::Check(screen.errorBoxes.size() == (store ? 0u : 1u), "writing link.url reported an error");
     fuzz::Check(form.Edit1.Text().empty() != found, "the link box does not follow the lookup");
-    fuzz::Check(fuzz::ReadFile("link.url") == "[InternetShortcut]\r\nURL=" + form.Edit1.Text() + "\r\n",
+    fuzz::Check(fuzz::WorkingFolder().Read("link.url") == "[InternetShortcut]\r\nURL=" + form.Edit1.Text() + "\r\n",
         "link.url does not hold the link box");
-    fuzz::Check(fuzz::ReadFile(CatalogueFileName) == input.file, "the catalogue changed");
+    fuzz::Check(fuzz::WorkingFolder().Read(CatalogueFileName) == input.file, "the catalogue changed");
     return 0;
 }

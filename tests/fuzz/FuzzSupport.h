@@ -1,15 +1,15 @@
 #pragma once
 
-// What the fuzz targets share: a private working folder per process, plain
-// file access that does not go through the program's own file layer, and
-// simple models of how text files are split and trimmed, to hold the program
+// What the fuzz targets share: a private working folder per process (whose
+// file access does not go through the program's own file layer), and simple
+// models of how text files are split and trimmed, to hold the program
 // against.
+
+#include "TempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -41,36 +41,12 @@ inline std::filesystem::path FastTemporaryFolder()
 }
 
 // The program opens its files by bare names in the working folder: each
-// fuzzing process works in a fresh folder of its own, removed at exit.
-inline void WorkInPrivateFolder()
+// fuzzing process works in a fresh folder of its own, made at the first call
+// and removed at exit.
+inline const TempFolder& WorkingFolder()
 {
-    static std::string folder;
-    std::string pattern = (FastTemporaryFolder() / "celestrix-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        Fail("cannot make a working folder");
-    folder = pattern;
-    std::filesystem::current_path(folder);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(folder, ignored);
-    });
-}
-
-inline void WriteFile(const std::string& name, std::string_view bytes)
-{
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        Fail("cannot write a file for the program");
-}
-
-inline std::string ReadFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        Fail("cannot read back a file the program wrote");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    static const TempFolder folder(FastTemporaryFolder());
+    return folder;
 }
 
 // The lines of a text file: LF ends a line, a CR is never part of one, and a

@@ -28,15 +28,14 @@ std::string FileBytes(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::WorkInPrivateFolder();
-    fuzz::WriteFile("m_ngc_ic.txt", Catalogue);
+    fuzz::WorkingFolder().Write("m_ngc_ic.txt", Catalogue);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes = FileBytes(data, size);
-    fuzz::WriteFile("language.txt", bytes);
+    fuzz::WorkingFolder().Write("language.txt", bytes);
     std::vector<std::string> lines = fuzz::ExpectedLines(bytes);
     lines.resize(7);
 
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(form.CheckBox1.Caption() == "CheckBox1", "the check box's caption changed");
     fuzz::Check(form.Catalogue.LineCount == 2, "the catalogue was not loaded after the language file");
     fuzz::Check(form.Edit3.Text() == "05" && form.Edit9.Text() == "52.1", "the first lookup did not run");
-    fuzz::Check(fuzz::ReadFile("language.txt") == bytes, "the language file changed");
-    fuzz::Check(fuzz::ReadFile("m_ngc_ic.txt") == Catalogue, "the catalogue changed");
+    fuzz::Check(fuzz::WorkingFolder().Read("language.txt") == bytes, "the language file changed");
+    fuzz::Check(fuzz::WorkingFolder().Read("m_ngc_ic.txt") == Catalogue, "the catalogue changed");
     return 0;
 }

@@ -42,8 +42,7 @@ std::string Shortcut(const std::string& url)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::WorkInPrivateFolder();
-    fuzz::WriteFile("m_ngc_ic.txt", Catalogue);
+    fuzz::WorkingFolder().Write("m_ngc_ic.txt", Catalogue);
     return 0;
 }
 
@@ -87,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             form.Button1.Click();
         }
         fuzz::Check(screen.errorBoxes.empty(), "writing link.url reported an error");
-        fuzz::Check(fuzz::ReadFile("link.url") == Shortcut(url), "link.url does not hold the link box");
+        fuzz::Check(fuzz::WorkingFolder().Read("link.url") == Shortcut(url), "link.url does not hold the link box");
         if (url.find_first_of("\r\n\x1A") == std::string::npos)
             fuzz::Check(UrlOfShortcut() == url, "the link read back from link.url differs");
     }
-    fuzz::Check(fuzz::ReadFile("m_ngc_ic.txt") == Catalogue, "the catalogue changed");
+    fuzz::Check(fuzz::WorkingFolder().Read("m_ngc_ic.txt") == Catalogue, "the catalogue changed");
     return 0;
 }

@@ -25,14 +25,14 @@ std::string FileBytes(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::WorkInPrivateFolder();
+    fuzz::WorkingFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes = FileBytes(data, size);
-    fuzz::WriteFile("text.txt", bytes);
+    fuzz::WorkingFolder().Write("text.txt", bytes);
     const std::vector<std::string> expected = fuzz::ExpectedLines(bytes);
 
     TextFileReader file("text.txt");

@@ -17,7 +17,8 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
 build=$work/build
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCELESTRIX_TESTS=OFF -DCELESTRIX_BENCH=OFF
+# The "release" preset, in the work folder.
+(cd "$top" && cmake --preset release -B "$build")
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/celestrix_*.deb
 (cd "$build" && cpack -G DEB)
@@ -42,6 +43,7 @@ dpkg-deb -x "$deb" "$work/contents"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
 
 # shellcheck disable=SC2046 # pkg-config's flags are separate words
-cc -o "$work/x_helper" "$top/tests/e2e/x_helper.c" $(pkg-config --cflags --libs xcb)
+cc -o "$work/x_helper" -I"$top/tests/support" "$top/tests/e2e/x_helper.c" "$top/tests/support/XWindowClose.c" \
+  $(pkg-config --cflags --libs xcb)
 (cd "$here" && CELESTRIX_PREFIX=/usr CELESTRIX_X_HELPER=$work/x_helper \
   python3 -m unittest -v test_install_tree.DesktopIntegration test_launcher)

@@ -7,11 +7,10 @@
 #include <stdexcept>
 
 namespace {
-// A folder of a fresh random name under the system's temporary folder.
-std::filesystem::path MakeUniqueFolder()
+// A folder of a fresh random name under the parent given.
+std::filesystem::path MakeUniqueFolder(const std::filesystem::path& base)
 {
     std::random_device random;
-    const auto base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[32];
         std::snprintf(name, sizeof name, "celestrix-test-%08x", static_cast<unsigned>(random()));
@@ -23,7 +22,12 @@ std::filesystem::path MakeUniqueFolder()
 }
 
 TempFolder::TempFolder()
-    : path_(MakeUniqueFolder())
+    : TempFolder(std::filesystem::temp_directory_path())
+{
+}
+
+TempFolder::TempFolder(const std::filesystem::path& parent)
+    : path_(MakeUniqueFolder(parent))
     , previous_(std::filesystem::current_path())
 {
     std::filesystem::current_path(path_);
@@ -47,8 +51,13 @@ void TempFolder::Write(const std::string& name, std::string_view bytes) const
 
 std::string TempFolder::Read(const std::string& name) const
 {
-    std::ifstream in(path_ / name, std::ios::binary);
+    return ReadBytes(path_ / name);
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read " + name);
+        throw std::runtime_error("cannot read " + path.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-// A fresh folder under the system's temporary folder, removed with the object.
-// While it lives, it is the current working directory, because the program
-// opens its files by bare names there.
+// A fresh folder, removed with the object: under the system's temporary folder
+// unless another parent is given. While it lives, it is the current working
+// directory, because the program opens its files by bare names there.
 class TempFolder {
 public:
     TempFolder();
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -22,3 +23,6 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// The whole file, as bytes.
+std::string ReadBytes(const std::filesystem::path& path);
