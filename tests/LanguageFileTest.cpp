@@ -1,3 +1,4 @@
+#include "Captions.h"
 #include "Fixtures.h"
 #include "RecordingScreen.h"
 #include "TempFolder.h"
@@ -17,17 +18,6 @@
 #endif
 
 namespace {
-
-using Captions = std::array<std::string, 7>;
-
-const Captions BuiltIn = {"Generate link", "Open link", "Version", "Field of view", "Catalog", "Alpha (H,M,S):",
-    "Delta (+ or -, \xB0, ', \"):"};
-
-Captions CaptionsOf(TForm1& form)
-{
-    return {form.Button1.Caption(), form.Button3.Caption(), form.Panel1.Caption(), form.Panel2.Caption(),
-        form.Panel3.Caption(), form.Panel4.Caption(), form.Panel5.Caption()};
-}
 
 struct FileCase {
     const char* name;
@@ -92,7 +82,7 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
         RecordingScreen screen;
         TForm1 form(screen, "celestrix");
         form.Create();
-        EXPECT_EQ(CaptionsOf(form), BuiltIn);
+        EXPECT_EQ(CaptionsOf(form), BuiltInCaptions);
         EXPECT_TRUE(screen.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
     }
@@ -137,7 +127,7 @@ std::string StartAndDescribe()
     std::string seen;
     for (const auto& box : screen.errorBoxes)
         seen += "box: " + box.caption + " / " + box.text + "\n";
-    seen += CaptionsOf(form) == BuiltIn ? "built-in captions\n" : "captions changed\n";
+    seen += CaptionsOf(form) == BuiltInCaptions ? "built-in captions\n" : "captions changed\n";
     seen += "catalogue lines: " + std::to_string(form.Catalogue.LineCount) + "\n";
     seen += "Edit3: " + form.Edit3.Text() + "\n";
     return seen;

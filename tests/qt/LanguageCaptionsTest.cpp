@@ -1,22 +1,116 @@
+// The captions on the real widgets: a language file's lines shown as
+// Windows-1252 text; the translations shipped in data/languages/ (each a
+// language.txt a user copies beside the catalogue), their bytes and what the
+// window does with them; and whether every caption, the built-in ones
+// included, fits its control in the window's font.
+
+#include "Captions.h"
 #include "Fixtures.h"
 #include "RecordingScreen.h"
 #include "TempFolder.h"
+#include "app/Layout.h"
 #include "app/Unit1.h"
+#include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
 
-#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 namespace {
 
-QString ShownText(const MainWindow& window, std::string_view name)
+// The controls a language file relabels, in the order of its lines.
+constexpr std::array<const char*, 7> RelabelledControls = {
+    "Button1", "Button3", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
+
+struct Language {
+    const char* folder; // under data/languages/; empty: the built-in captions
+    Captions captions;
+};
+
+const Language BuiltIn = {"", BuiltInCaptions};
+
+const Language Shipped[] = {
+    {"de",
+        {"Link erzeugen", "Link \xF6" "ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
+            "Delta (+ oder -, \xB0, ', \"):"}},
+    {"fr",
+        {"G\xE9n\xE9rer le lien", "Ouvrir le lien", "Version", "Champ de vue", "Catalogue", "Alpha (h,m,s) :",
+            "Delta (+ ou -, \xB0, ', \") :"}},
+    {"es",
+        {"Generar enlace", "Abrir enlace", "Versi\xF3n", "Campo visual", "Cat\xE1logo", "Alfa (h,m,s):",
+            "Delta (+ o -, \xB0, ', \"):"}},
+};
+
+const char* NameOf(const Language& language)
 {
-    QWidget* widget = window.Widget(name);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    return *language.folder ? language.folder : "builtin";
+}
+
+void PrintTo(const Language& language, std::ostream* out)
+{
+    *out << NameOf(language);
+}
+
+std::string ShippedFile(const Language& language)
+{
+    const std::string path = std::string(CELESTRIX_SOURCE_DIR) + "/data/languages/" + language.folder + "/language.txt";
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The window state started in a folder with a catalogue and, unless the
+// built-in captions are wanted, the shipped language file.
+class StartedWithLanguage {
+public:
+    explicit StartedWithLanguage(const Language& language)
+    {
+        folder.Write("m_ngc_ic.txt", SmallCatalogue);
+        if (*language.folder)
+            folder.Write("language.txt", ShippedFile(language));
+        form.Create();
+    }
+
+    TempFolder folder;
+    RecordingScreen screen;
+    TForm1 form{screen, "celestrix"};
+};
+
+std::string TestNameOf(const ::testing::TestParamInfo<Language>& info)
+{
+    return NameOf(info.param);
+}
+
+// Where a widget draws its caption, and the caption as shown.
+QRect CaptionArea(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    return widget->contentsRect();
+}
+
+QString CaptionShown(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
         return button->text();
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     return "(no captioned widget)";
 }
@@ -32,18 +126,58 @@ TEST(LanguageCaptions, TheWindowShowsTheFilesLinesAsWindows1252Text)
     TForm1 form(screen, "celestrix");
     form.Create();
     MainWindow window(form);
-    const std::pair<const char*, const char*> shown[] = {
-        {"Button1", "Cr\u00e9er le lien"},
-        {"Button3", "Ouvrir"},
-        {"Panel1", "\u20ac version"},
-        {"Panel2", "Champ \u00b0"},
-        {"Panel3", "Catalogue"},
-        {"Panel4", "\u00c0lpha"},
-        {"Panel5", "\u00d0\u00e9lta \u201c\u201d"},
-    };
-    for (const auto& [name, text] : shown)
-        EXPECT_EQ(ShownText(window, name), QString::fromUtf8(text)) << name;
+    const std::array<const char*, 7> shown = {"Cr\u00e9er le lien", "Ouvrir", "\u20ac version", "Champ \u00b0",
+        "Catalogue", "\u00c0lpha", "\u00d0\u00e9lta \u201c\u201d"};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(CaptionShown(window.Widget(RelabelledControls[i])), QString::fromUtf8(shown[i]))
+            << RelabelledControls[i];
     EXPECT_TRUE(screen.errorBoxes.empty());
 }
+
+class ShippedLanguageFile : public ::testing::TestWithParam<Language> {};
+
+TEST_P(ShippedLanguageFile, HoldsSevenWindows1252LinesEndingInCrLf)
+{
+    std::string expected;
+    for (const auto& caption : GetParam().captions)
+        expected += caption + "\r\n";
+    EXPECT_EQ(ShippedFile(GetParam()), expected);
+}
+
+TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
+{
+    StartedWithLanguage started(GetParam());
+    EXPECT_TRUE(started.screen.errorBoxes.empty());
+    EXPECT_EQ(CaptionsOf(started.form), GetParam().captions);
+    EXPECT_EQ(started.form.Edit3.Text(), "05");
+    EXPECT_EQ(started.form.Edit5.Text(), "22");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::ValuesIn(Shipped), TestNameOf);
+
+class CaptionsInTheWindow : public ::testing::TestWithParam<Language> {};
+
+TEST_P(CaptionsInTheWindow, EachFitsItsTwentyOnePixelControlInTheWindowsFont)
+{
+    StartedWithLanguage started(GetParam());
+    MainWindow window(started.form);
+    const QStringList families = ControlFont().families();
+    for (const char* name : RelabelledControls) {
+        const QWidget* widget = window.Widget(name);
+        ASSERT_EQ(widget->height(), PlacementOf(name).Height) << name;
+        ASSERT_TRUE(families.contains(QFontInfo(widget->font()).family()))
+            << name << " is drawn in " << QFontInfo(widget->font()).family().toStdString()
+            << ", none of the window's fonts is installed";
+
+        const QRect area = CaptionArea(widget);
+        const QSize text = QFontMetrics(widget->font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic,
+            CaptionShown(widget));
+        EXPECT_LE(text.width(), area.width()) << name << " \"" << CaptionShown(widget).toStdString() << "\"";
+        EXPECT_LE(text.height(), area.height()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsInTheWindow,
+    ::testing::Values(BuiltIn, Shipped[0], Shipped[1], Shipped[2]), TestNameOf);
 
 }

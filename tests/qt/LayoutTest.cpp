@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -193,39 +192,9 @@ TEST_F(WindowLayout, AnOpenListShowsAtMostEightItems)
     }
 }
 
-// What a caption shows once "&" has done its work.
-QString ShownText(const QString& caption)
+// The captions' fit is checked with the language files' (LanguageCaptionsTest).
+TEST_F(WindowLayout, EveryListItemFitsItsList)
 {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
-// The space inside a button or panel that its caption may use.
-QRect CaptionSpace(QWidget* widget)
-{
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    }
-    return widget->contentsRect();
-}
-
-TEST_F(WindowLayout, EveryCaptionAndListItemFitsItsControl)
-{
-    for (std::string_view name : {"Button1", "Button3", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
-        SCOPED_TRACE(name);
-        QWidget* widget = Widget<QWidget>(name);
-        const QString caption = ShownText(widget->property("text").toString());
-        const QRect space = CaptionSpace(widget);
-        EXPECT_LE(widget->fontMetrics().horizontalAdvance(caption), space.width()) << caption.toStdString();
-        EXPECT_LE(widget->fontMetrics().height(), space.height());
-    }
     for (std::string_view name : {"ComboBox1", "ComboBox3", "ComboBox4"}) {
         SCOPED_TRACE(name);
         auto* list = Widget<QComboBox>(name);
