@@ -19,38 +19,16 @@ import subprocess
 import sys
 import tempfile
 
+# The same private X server as the end-to-end tests start.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
 PROGRAM_TITLE = "Celestrix v.3"
 BARE_TITLE = "Bare window"
 
 
-class PrivateDisplay:
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            self.server.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.runtime = tempfile.TemporaryDirectory(prefix="celestrix-bench-runtime-")
-        os.chmod(self.runtime.name, 0o700)
-        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=self.runtime.name)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            self.env.pop(name, None)
-        return self
-
-    def __exit__(self, *exc):
-        self.server.terminate()
-        self.server.wait(10)
-        self.runtime.cleanup()
-
-
 def probe(args, display, folder, title, command):
-    run = subprocess.run([args.probe, title, str(args.settle_ms)] + command, cwd=folder, env=display.env,
+    run = subprocess.run([args.probe, title, str(args.settle_ms)] + command, cwd=folder, env=display.env(),
                          capture_output=True, text=True)
     if run.returncode != 0:
         raise RuntimeError(run.stderr.strip() or "startup_probe failed")
@@ -78,7 +56,7 @@ def main():
             ("bare", BARE_TITLE, [args.bare]),
             ("bare_text", BARE_TITLE, [args.bare, "--text"])]
     samples = {name: [] for name, _, _ in runs}
-    with tempfile.TemporaryDirectory(prefix="celestrix-bench-start-") as folder, PrivateDisplay() as display:
+    with tempfile.TemporaryDirectory(prefix="celestrix-bench-start-") as folder, XSession() as display:
         subprocess.run([args.make_catalogue, os.path.join(folder, "m_ngc_ic.txt")], check=True)
         for _, title, command in runs:  # a first start of each warms the caches; not counted
             probe(args, display, folder, title, command)

@@ -3,7 +3,9 @@
 SMALL_CATALOGUE = (
     b"M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula\r\n"
     b"M 31|00|42|44.3|+|41|16|09|G And Andromeda Galaxy\r\n"
+    b"N 224|00|42|44.3|+|41|16|09|G And Andromeda Galaxy\r\n"
     b"N 7000|20|59|17.1|+|44|31|44|HII Cyg North America Nebula\r\n"
+    b"I 434|05|40|59.0|-|02|27|30|DrkN Ori Horsehead Nebula\r\n"
     b"END\r\n"
 )
 

@@ -1,13 +1,24 @@
 """Starts the real program in a folder of its own under an XSession."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 
 from xsession import program_path
 
-MAIN_TITLE = "^Celestrix v\\.3$"
+TITLE = "Celestrix v.3"
+MAIN_TITLE = "^" + re.escape(TITLE) + "$"
+
+
+def read_link_file(folder):
+    """What link.url in the folder holds; None while there is none to read."""
+    try:
+        with open(os.path.join(folder, "link.url"), "rb") as f:
+            return f.read()
+    except OSError:
+        return None
 
 
 class Program:
@@ -28,6 +39,9 @@ class Program:
 
     def exists(self, name):
         return os.path.exists(os.path.join(self.folder, name))
+
+    def link_file(self):
+        return read_link_file(self.folder)
 
     def start(self):
         self.process = subprocess.Popen([self.executable], cwd=self.folder, env=self.session.env(self.extra_env),

@@ -206,24 +206,17 @@ class BadInput(unittest.TestCase):
         self.assertEqual(self.session.visible_windows(ERROR_BOX), [], "an error box nobody expected")
         return window
 
-    def generate(self, window, path, expected):
-        """Presses "Generate link" and waits for the file at path to hold expected."""
+    def generate(self, window, program, expected):
+        """Presses "Generate link" and waits for link.url to hold expected."""
         self.session.click(window, *centre_of("Button1"))
-
-        def written():
-            try:
-                with open(path, "rb") as f:
-                    return f.read() == expected
-            except OSError:
-                return False
-
-        self.session.wait_for(written, "%s to hold %r" % (path, expected[:200]), timeout=30)
+        self.session.wait_for(lambda: program.link_file() == expected, "link.url to hold %r" % expected[:200],
+                              timeout=30)
 
     def look_up(self, program, window, number, expected):
         self.session.click(window, *centre_of("Edit8"))
         self.session.key("ctrl+a")
         self.session.type(number)
-        self.generate(window, os.path.join(program.folder, "link.url"), expected)
+        self.generate(window, program, expected)
 
     def close(self, program, window):
         self.session.close(window)
@@ -276,7 +269,7 @@ class BadInput(unittest.TestCase):
                     self.session.click(window, *centre_of("Button1"))
                     self.dismiss_error_box()
                     repair(path)
-                    self.generate(window, path, M31)
+                    self.generate(window, program, M31)
                     self.close(program, window)
                     self.assert_nothing_lost(program)
                 finally:

@@ -10,7 +10,6 @@ import socket
 import struct
 import subprocess
 import tempfile
-import time
 import unittest
 
 from catalogue_fixture import SMALL_CATALOGUE
@@ -242,15 +241,7 @@ class VncKeyboard:
     vnc platform."""
 
     def __init__(self, port, timeout=20):
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                self.socket = socket.create_connection(("127.0.0.1", port), timeout=timeout)
-                break
-            except OSError:
-                if time.monotonic() > deadline:
-                    raise
-                time.sleep(0.05)
+        XSession.wait_for(lambda: self._connect(port, timeout), "the program's VNC server on port %d" % port, timeout)
         version = self._receive(12)
         self.socket.sendall(version)
         if version == b"RFB 003.003\n":
@@ -262,6 +253,13 @@ class VncKeyboard:
         self.socket.sendall(b"\x01")  # shared
         self._receive(20)
         self._receive(struct.unpack(">I", self._receive(4))[0])
+
+    def _connect(self, port, timeout):
+        try:
+            self.socket = socket.create_connection(("127.0.0.1", port), timeout=timeout)
+            return True
+        except OSError:
+            return False
 
     def _receive(self, count):
         data = b""

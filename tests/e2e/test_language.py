@@ -70,8 +70,8 @@ class LanguageFileAtStart(unittest.TestCase):
 
     def link_after_generate(self, program, window):
         self.session.click(window, *centre_of("Button1"))
-        self.session.wait_for(lambda: program.exists("link.url") and program.read("link.url"), "link.url")
-        return program.read("link.url")
+        self.session.wait_for(program.link_file, "link.url")
+        return program.link_file()
 
     def test_the_catalogue_loads_only_when_the_language_file_could_be_read(self):
         cases = [

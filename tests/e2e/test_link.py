@@ -31,8 +31,7 @@ class LinkFromTheWindow(unittest.TestCase):
 
     def generate(self, program, window, expected):
         self.click(window, "Button1")
-        self.session.wait_for(lambda: program.exists("link.url") and program.read("link.url") == expected,
-                              "link.url to hold " + repr(expected))
+        self.session.wait_for(lambda: program.link_file() == expected, "link.url to hold " + repr(expected))
 
     def test_an_object_by_number_and_by_catalogue_list(self):
         program = self.start()
@@ -59,7 +58,7 @@ class LinkFromTheWindow(unittest.TestCase):
         self.session.key("Return")
         window = self.session.wait_for_window(MAIN_TITLE)
         self.click(window, "Button1")
-        self.session.wait_for(lambda: program.exists("link.url"), "link.url")
+        self.session.wait_for(lambda: program.link_file() is not None, "link.url")
         self.session.close(window)
         self.assertEqual(program.wait(), 0)
 

@@ -107,8 +107,7 @@ class NothingLetIn(unittest.TestCase):
     def generate_and_open(self, program, url):
         window = self.session.wait_for_window(MAIN_TITLE, timeout=60)
         self.session.click(window, *centre_of("Button1"))
-        self.session.wait_for(lambda: program.exists("link.url") and program.read("link.url") == shortcut(url),
-                              "link.url", timeout=30)
+        self.session.wait_for(lambda: program.link_file() == shortcut(url), "link.url", timeout=30)
         self.session.click(window, *centre_of("Button3"))
         self.session.wait_for(lambda: os.listdir(self.calls) and not any(
             name.endswith(".tmp") for name in os.listdir(self.calls)), "the opener to be called", timeout=30)

@@ -163,5 +163,5 @@ class TheKeyboardAlone(unittest.TestCase):
         session.key("Tab", "Tab", "space")  # past the field of view to "Generate link"
         fields = catalogue_fields(catalogue, b"N 7000")
         right_ascension = b"&r=" + fields[1] + b"%20" + fields[2] + b"m+%2000" + fields[3] + b"&"
-        session.wait_for(lambda: program.exists("link.url") and right_ascension in program.read("link.url"),
+        session.wait_for(lambda: right_ascension in (program.link_file() or b""),
                          "link.url with the right ascension of NGC 7000")

@@ -6,45 +6,18 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
+from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
+from layout import centre_of, placements
+from program import TITLE as MAIN_TITLE, read_link_file
 from xsession import XSession, have_tools
 
-CATALOGUE = (
-    b"M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula\r\n"
-    b"N 224|00|42|44.3|+|41|16|09|G And Andromeda Galaxy\r\n"
-    b"I 434|05|40|59.0|-|02|27|30|DrkN Ori Horsehead Nebula\r\n"
-    b"END\r\n")
+NGC_224_ALL_5 = query((b"00", b"42", b"44.3"), (b"+", b"41", b"16", b"09"))
+IC_434_ALL_75 = query((b"05", b"40", b"59.0"), (b"-", b"02", b"27", b"30"), size=b"75")
 
-NGC_224_ALL_5 = (
-    b"http://archive.stsci.edu/cgi-bin/dss_search?v=all&r=00%2042m+%200044.3"
-    b"&d=+%2041\xb0%2016'%2009\"&e=J2000&h=5&w=5&f=gif&c=none&fov=NONE&v3=")
-IC_434_ALL_75 = (
-    b"http://archive.stsci.edu/cgi-bin/dss_search?v=all&r=05%2040m+%200059.0"
-    b"&d=-%2002\xb0%2027'%2030\"&e=J2000&h=75&w=75&f=gif&c=none&fov=NONE&v3=")
-
-MAIN_TITLE = "Celestrix v.3"
-
-# Client points inside the controls, from the layout table.
-COMBOBOX1 = (245, 88)
-EDIT8 = (304, 88)
-BUTTON1 = (57, 23)
-EDIT1 = (157, 23)
-EDIT2 = (186, 168)
-EDIT3 = (224, 138)
-
-
-# The controls that take the focus at start, in the Tab order, by their
-# top-left corner in the window.
-TAB_ORDER_AT_START = [
-    ("ComboBox1", 215, 78), ("Edit8", 288, 78), ("ComboBox3", 110, 78), ("Button1", 10, 13),
-    ("Edit1", 110, 13), ("Button3", 215, 13), ("CheckBox1", 215, 52), ("ComboBox4", 10, 78),
-]
-
-
-def shortcut(url):
-    return b"[InternetShortcut]\r\nURL=" + url + b"\r\n"
+# The controls that take the focus at start, in the Tab order.
+TAB_ORDER_AT_START = ["ComboBox1", "Edit8", "ComboBox3", "Button1", "Edit1", "Button3", "CheckBox1", "ComboBox4"]
 
 
 def wine_ready():
@@ -108,7 +81,7 @@ class WindowsProgram(unittest.TestCase):
 
     def write_catalogue(self):
         with open(os.path.join(self.folder, "m_ngc_ic.txt"), "wb") as out:
-            out.write(CATALOGUE)
+            out.write(SMALL_CATALOGUE)
 
     def probe(self, *args):
         result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], *args],
@@ -121,50 +94,57 @@ class WindowsProgram(unittest.TestCase):
         out = self.probe("texts", title)
         return [] if out is None else out.split("\n")[:-1]
 
-    def text_at(self, point):
-        out = self.probe("text-at", MAIN_TITLE, str(point[0]), str(point[1]))
+    def text_of(self, control):
+        x, y = centre_of(control)
+        out = self.probe("text-at", MAIN_TITLE, str(x), str(y))
         return None if out is None else out[:-1]
+
+    def wait_for_text(self, control, text, timeout=20):
+        """Waits for the control to show the text; the caller then asserts it."""
+        try:
+            self.x.wait_for(lambda: self.text_of(control) == text, "%s to show %r" % (control, text), timeout)
+        except AssertionError:
+            pass
 
     def wait_for_window(self, title, timeout=120):
         return self.x.wait_for_window("^" + title.replace(".", r"\.") + "$", timeout)
 
+    def wait_for_main_window(self):
+        """The main window, once it shows the first lookup's M 1."""
+        window = self.wait_for_window(MAIN_TITLE)
+        self.wait_for_text("Edit3", "05", 60)
+        return window
+
     def press_in(self, window, key):
         """Gives the window the keyboard focus and presses the key."""
-        self.x.xdotool("windowfocus", window)
-        time.sleep(0.3)
+        self.x.xdotool("windowfocus", "--sync", window)
         self.x.key(key)
 
     def wait_for_link_file(self, expected):
-        path = os.path.join(self.folder, "link.url")
-
-        def written():
-            try:
-                with open(path, "rb") as f:
-                    return f.read() == expected
-            except OSError:
-                return False
-
         try:
-            self.x.wait_for(written, "link.url", 20)
+            self.x.wait_for(lambda: read_link_file(self.folder) == expected, "link.url", 20)
         except AssertionError:
             pass
-        with open(path, "rb") as f:
-            self.assertEqual(f.read(), expected)
+        self.assertEqual(read_link_file(self.folder), expected)
+
+    def open_catalogue_list(self, window):
+        self.x.click(window, *centre_of("ComboBox1"))
+        x, y = centre_of("ComboBox1")
+        self.x.wait_for(lambda: self.probe("dropped", MAIN_TITLE, str(x), str(y)) == "1\n", "the list to open")
 
     def choose_catalogue_with_the_mouse(self, window, items_down):
         # The open list lies under the closed field; its rows are the items.
-        self.x.click(window, *COMBOBOX1)
-        time.sleep(0.5)
-        field_bottom, row = 78 + 21, 13
-        self.x.click(window, COMBOBOX1[0], field_bottom + row * items_down + row // 2 + 1)
+        self.open_catalogue_list(window)
+        left, top, width, height = placements()["ComboBox1"]
+        field_bottom, row = top + height, 13
+        self.x.click(window, left + width // 2, field_bottom + row * items_down + row // 2 + 1)
 
     def choose_catalogue_with_the_keyboard(self, window, items_down):
-        self.x.click(window, *COMBOBOX1)
-        time.sleep(0.5)
+        self.open_catalogue_list(window)
         self.x.key(*(["Down"] * items_down), "Return")
 
     def type_number(self, window, number):
-        self.x.click(window, *EDIT8)
+        self.x.click(window, *centre_of("Edit8"))
         self.x.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
         self.x.type(number)
 
@@ -174,28 +154,29 @@ class WindowsProgram(unittest.TestCase):
         # reports the selection change of a choice made in the open list only
         # after its close-up, for a click and for Enter alike.
         cases = [
-            ("NGC with the mouse", self.choose_catalogue_with_the_mouse, 1, "224", "00", [], NGC_224_ALL_5),
+            ("NGC with the mouse", self.choose_catalogue_with_the_mouse, 1, "224", "00", [], "5'", NGC_224_ALL_5),
             # Tab twice from the catalogue list reaches the field of view;
             # Down on a closed list chooses the next item.
             ("IC with the keyboard", self.choose_catalogue_with_the_keyboard, 2, "434", "05",
-             ["Tab", "Tab"] + ["Down"] * 6, IC_434_ALL_75),
+             ["Tab", "Tab"] + ["Down"] * 6, "1\u00b015'", IC_434_ALL_75),
         ]
-        for name, choose, items_down, number, hours, keys, url in cases:
+        for name, choose, items_down, number, hours, keys, field, url in cases:
             with self.subTest(name):
                 self.write_catalogue()
                 self.start()
-                window = self.wait_for_window(MAIN_TITLE)
-                time.sleep(1)
+                window = self.wait_for_main_window()
                 self.type_number(window, number)
+                self.wait_for_text("Edit8", number)
                 choose(window, items_down)
-                time.sleep(0.5)
-                self.assertEqual(self.text_at(EDIT3), hours)
+                self.wait_for_text("Edit3", hours)
+                self.assertEqual(self.text_of("Edit3"), hours)
                 if keys:
                     self.x.key(*keys)
-                    time.sleep(0.5)
-                self.x.click(window, *BUTTON1)
+                self.wait_for_text("ComboBox3", field)
+                self.assertEqual(self.text_of("ComboBox3"), field)
+                self.x.click(window, *centre_of("Button1"))
                 self.wait_for_link_file(shortcut(url))
-                self.assertEqual(self.text_at(EDIT1), url.decode("cp1252"))
+                self.assertEqual(self.text_of("Edit1"), url.decode("cp1252"))
                 self.end_programs()
                 self.new_folder()
 
@@ -203,22 +184,24 @@ class WindowsProgram(unittest.TestCase):
         out = self.probe("focus", MAIN_TITLE)
         if out is None:
             return None
-        left, top = (int(n) for n in out.split())
-        return next((name for name, x, y in TAB_ORDER_AT_START if (x, y) == (left, top)), (left, top))
+        corner = tuple(int(n) for n in out.split())
+        return next((name for name in TAB_ORDER_AT_START if placements()[name][:2] == corner), corner)
 
     def test_the_catalogue_list_has_the_focus_and_tab_walks_the_enabled_controls_in_order(self):
         self.write_catalogue()
         self.start()
-        window = self.wait_for_window(MAIN_TITLE)
-        time.sleep(1)
-        self.x.xdotool("windowfocus", window)
+        window = self.wait_for_main_window()
+        self.x.xdotool("windowfocus", "--sync", window)
         seen = [self.focused_control()]
         for _ in TAB_ORDER_AT_START:
             self.x.key("Tab")
-            time.sleep(0.2)
+            # Each Tab moves the focus on; a Tab that does not shows in the order seen.
+            try:
+                self.x.wait_for(lambda: self.focused_control() != seen[-1], "the focus to move", 10)
+            except AssertionError:
+                pass
             seen.append(self.focused_control())
-        names = [name for name, _, _ in TAB_ORDER_AT_START]
-        self.assertEqual(seen, names + names[:1])
+        self.assertEqual(seen, TAB_ORDER_AT_START + TAB_ORDER_AT_START[:1])
 
     def test_the_hidden_application_window_bears_the_title_and_owns_the_main_window(self):
         self.write_catalogue()
@@ -236,8 +219,9 @@ class WindowsProgram(unittest.TestCase):
         self.assertEqual(self.x.visible_windows("^" + MAIN_TITLE + "$"), [])
         self.press_in(box, "Return")
         self.wait_for_window(MAIN_TITLE, 30)
-        self.assertEqual(self.text_at(EDIT2), "+")
-        self.assertEqual(self.text_at(EDIT3), "")
+        self.wait_for_text("Edit2", "+")
+        self.assertEqual(self.text_of("Edit2"), "+")
+        self.assertEqual(self.text_of("Edit3"), "")
 
     def test_a_second_copy_with_the_same_title_warns_and_ends(self):
         cases = [

@@ -5,6 +5,8 @@
 //   win_probe texts TITLE           the texts of the child windows of the
 //                                   visible top-level window titled TITLE
 //   win_probe text-at TITLE X Y     the text of its child at client point X, Y
+//   win_probe dropped TITLE X Y     1 when its drop-down list at client point
+//                                   X, Y shows its list, else 0
 //   win_probe focus TITLE           the client position (left top) of its
 //                                   child that has the keyboard focus
 #include <windows.h>
@@ -42,6 +44,13 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM)
     return TRUE;
 }
 
+HWND ChildAt(HWND window, const char* x, const char* y)
+{
+    const POINT point{std::atoi(x), std::atoi(y)};
+    const HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
+    return child == window ? nullptr : child;
+}
+
 int ListWindows()
 {
     for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -68,11 +77,18 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (command == "text-at" && argc == 5) {
-        const POINT point{std::atoi(argv[3]), std::atoi(argv[4])};
-        const HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
-        if (!child || child == window)
+        const HWND child = ChildAt(window, argv[3], argv[4]);
+        if (!child)
             return 1;
         std::printf("%s\n", TextOf(child).c_str());
+        return 0;
+    }
+    if (command == "dropped" && argc == 5) {
+        const HWND child = ChildAt(window, argv[3], argv[4]);
+        DWORD_PTR dropped = 0;
+        if (!child || !SendMessageTimeoutA(child, CB_GETDROPPEDSTATE, 0, 0, SMTO_ABORTIFHUNG, 5000, &dropped))
+            return 1;
+        std::printf("%d\n", dropped ? 1 : 0);
         return 0;
     }
     if (command == "focus") {

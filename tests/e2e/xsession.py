@@ -1,5 +1,7 @@
 """A private X server (Xvfb) for tests of the real program, with xdotool to
-drive it and, on request, a reparenting window manager (openbox)."""
+drive it, a session bus of its own and, on request, a reparenting window
+manager (openbox). Without a bus of its own, Qt would start dbus-launch,
+whose daemon outlives the program."""
 
 import os
 import shutil
@@ -14,6 +16,8 @@ class XSession:
         self.size = size
         self.server = None
         self.manager = None
+        self.bus = None
+        self.bus_address = None
         self.display = None
         self.runtime_dir = None
 
@@ -29,6 +33,8 @@ class XSession:
             self.server.kill()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
+        if shutil.which("dbus-daemon"):
+            self._start_bus()
         if self.window_manager:
             self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -36,7 +42,7 @@ class XSession:
         return self
 
     def __exit__(self, *exc):
-        for process in (self.manager, self.server):
+        for process in (self.manager, self.bus, self.server):
             if process and process.poll() is None:
                 process.terminate()
                 try:
@@ -47,9 +53,22 @@ class XSession:
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
+    def _start_bus(self):
+        read_end, write_end = os.pipe()
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=%d" % write_end],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.bus_address = pipe.readline().strip()
+        if not self.bus_address:
+            raise RuntimeError("dbus-daemon did not start")
+
     def env(self, extra=None):
         env = dict(os.environ)
         env["DISPLAY"] = self.display
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
         if "XDG_RUNTIME_DIR" not in env:
@@ -103,10 +122,9 @@ class XSession:
         subprocess.run([x_helper_path(), "close", window], env=self.env(), check=True)
 
     def click(self, window, x, y):
-        """Clicks at client coordinates of the window."""
-        self.xdotool("mousemove", "--window", window, str(x), str(y))
-        time.sleep(0.05)
-        self.xdotool("click", "1")
+        """Clicks at client coordinates of the window: the pointer's move and
+        the click go out in this order in one request stream."""
+        self.xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "30", *keys)

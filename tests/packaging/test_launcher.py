@@ -10,7 +10,7 @@ import unittest
 import installed
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from layout import centre_of
-from program import MAIN_TITLE
+from program import MAIN_TITLE, read_link_file
 from xsession import XSession, have_tools
 
 ERROR_BOX_TITLE = "^celestrix$"
@@ -98,9 +98,8 @@ class StartedFromTheMenu(unittest.TestCase):
 
     def generate_link(self, window, folder, expected):
         self.session.click(window, *centre_of("Button1"))
-        link = os.path.join(folder, "link.url")
-        self.session.wait_for(lambda: os.path.exists(link) and read_bytes(link) == expected,
-                              "%s to hold %r" % (link, expected))
+        self.session.wait_for(lambda: read_link_file(folder) == expected,
+                              "%s to hold %r" % (os.path.join(folder, "link.url"), expected))
 
     def close(self, started, window):
         self.session.close(window)
