@@ -13,8 +13,8 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-${TMPDIR:-/tmp}/celestrix-bench}
 results=$build_dir/bench-results
 
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCELESTRIX_SANITIZE=OFF \
-    -DCELESTRIX_TESTS=OFF -DCELESTRIX_QT=ON -DCELESTRIX_BENCH=ON >/dev/null
+# The "bench" presets, in BUILD_DIR.
+(cd "$source_dir" && cmake --preset bench -B "$build_dir" >/dev/null)
 cmake --build "$build_dir" -j2 --target celestrix core_bench keystroke_bench bare_window startup_probe \
     make_bench_catalogue >/dev/null
 

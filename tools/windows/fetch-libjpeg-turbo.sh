@@ -2,10 +2,14 @@
 # Fetches and unpacks Debian's libjpeg-turbo source package into the folder
 # given, from the same Debian archive the machine installs its packages from.
 # Adds a deb-src entry for that archive when there is none (this needs root).
-# Prints the unpacked source folder.
+# Prints the unpacked source folder; given LINK, also makes LINK a symbolic
+# link to it, so that a build finds the source under a name that does not
+# change with the package's version.
+#   fetch-libjpeg-turbo.sh DEST-FOLDER [LINK]
 set -eu
 
-dest=${1:?usage: fetch-libjpeg-turbo.sh DEST-FOLDER}
+dest=${1:?usage: fetch-libjpeg-turbo.sh DEST-FOLDER [LINK]}
+link=${2:-}
 package=libjpeg-turbo
 deb822_list=/etc/apt/sources.list.d/celestrix-deb-src.sources
 one_line_list=/etc/apt/sources.list.d/celestrix-deb-src.list
@@ -48,4 +52,11 @@ if [ -z "$found" ]; then
     found=$(find "$dest" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
 fi
 [ -n "$found" ] && [ -f "$found/CMakeLists.txt" ] || { echo "No $package source unpacked in $dest" >&2; exit 1; }
+if [ -n "$link" ]; then
+    # The build may have made LINK an empty folder already.
+    if [ -d "$link" ] && [ ! -L "$link" ]; then
+        rmdir "$link"
+    fi
+    ln -sfn "$found" "$link"
+fi
 echo "$found"
