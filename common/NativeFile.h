@@ -13,11 +13,16 @@ using Handle = int;
 #endif
 
 // Opens an existing file for reading, sharing reading with others. A folder
-// is refused with "File access denied".
+// is refused with "File access denied"; on Linux so are a pipe, a socket and
+// every device but the null device, which reads as an empty file.
 Handle OpenForReading(const std::string& name);
 
 // Creates a file for writing, or truncates an existing one, sharing reading.
+// A folder is refused with "File access denied"; on Linux so are a pipe, a
+// socket and a block device.
 Handle CreateForWriting(const std::string& name);
+
+// Neither open ever waits for another process.
 
 // Reads up to size bytes; 0 at the end of the file.
 std::size_t Read(Handle handle, char* buffer, std::size_t size);
