@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
+#include "common/Cp1252.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -136,6 +137,19 @@ TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
     EXPECT_EQ(CaptionsOf(started.form), GetParam().captions);
     EXPECT_EQ(started.form.Edit3.Text(), "05");
     EXPECT_EQ(started.form.Edit5.Text(), "22");
+}
+
+// A user who opens the translation in a Linux editor and saves it gets UTF-8.
+TEST_P(ShippedLanguageFile, SavedAgainInUtf8RelabelsTheControlsTheSame)
+{
+    TempFolder folder;
+    folder.Write("m_ngc_ic.txt", SmallCatalogue);
+    folder.Write("language.txt", Cp1252ToUtf8(ShippedFile(GetParam())));
+    RecordingScreen screen;
+    TForm1 form(screen, "celestrix");
+    form.Create();
+    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_EQ(CaptionsOf(form), GetParam().captions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::ValuesIn(Shipped), TestNameOf);
