@@ -12,6 +12,8 @@ using Handle = void*;
 using Handle = int;
 #endif
 
+// Neither open ever waits for another process.
+
 // Opens an existing file for reading, sharing reading with others. A folder
 // is refused with "File access denied"; on Linux so are a pipe, a socket and
 // every device but the null device, which reads as an empty file.
@@ -21,8 +23,6 @@ Handle OpenForReading(const std::string& name);
 // A folder is refused with "File access denied"; on Linux so are a pipe, a
 // socket and a block device.
 Handle CreateForWriting(const std::string& name);
-
-// Neither open ever waits for another process.
 
 // Reads up to size bytes; 0 at the end of the file.
 std::size_t Read(Handle handle, char* buffer, std::size_t size);

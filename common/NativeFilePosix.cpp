@@ -41,13 +41,14 @@ bool WritesAsTextFile(const struct stat& info)
 using KindTest = bool (*)(const struct stat&);
 
 // Opens without ever waiting: a pipe opens at once with O_NONBLOCK, and the
-// descriptor keeps the flag, which changes nothing for a plain file.
+// descriptor keeps the flag, which changes nothing for a plain file. A
+// terminal opened for writing does not become the program's own.
 Handle OpenWithoutWaiting(const std::string& name, int flags, KindTest accepted)
 {
     if (name.find('\0') != std::string::npos)
         throw IoError(IoCode::InvalidFilename);
     struct stat info {};
-    const int fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         const int err = errno;
         // A socket cannot be opened at all, nor a pipe for writing while
