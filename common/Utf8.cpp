@@ -78,6 +78,10 @@ std::optional<char32_t> NextUtf8CodePoint(std::string_view text, std::size_t& po
 void Utf8Evidence::Add(std::string_view bytes)
 {
     for (std::size_t pos = 0; pos < bytes.size() && wellFormed_;) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t start = pos;
         if (!NextUtf8CodePoint(bytes, pos))
             wellFormed_ = false;
