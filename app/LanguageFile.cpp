@@ -1,9 +1,64 @@
 #include "app/LanguageFile.h"
 
+#include "common/Cp1252.h"
 #include "common/TextFile.h"
 #include "common/Trim.h"
+#include "common/Utf8.h"
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+#ifdef _WIN32
+// Windows shows the file's bytes in its ANSI code page, the one its editors
+// save translations in.
+constexpr bool ReadsUtf8Files = false;
+#else
+// Linux editors save UTF-8, the system's own encoding; the window holds
+// Windows-1252.
+constexpr bool ReadsUtf8Files = true;
+#endif
+
+// Whether the file whose first lines were read is UTF-8: it starts with a
+// UTF-8 byte-order mark, or it is well-formed UTF-8 throughout, the rest of
+// it included, with at least one character beyond ASCII. Any other file, the
+// shipped translations among them, is Windows-1252 already.
+bool WrittenInUtf8(const std::vector<std::string>& firstLines, TextFileReader& file)
+{
+    if (!firstLines.empty() && firstLines.front().starts_with(Utf8ByteOrderMark))
+        return true;
+    Utf8Evidence evidence;
+    for (const auto& line : firstLines)
+        evidence.Add(line);
+    for (std::string line; evidence.WellFormed() && !file.AtEnd();) {
+        file.ReadLine(line);
+        evidence.Add(line);
+    }
+    return evidence.WellFormed() && evidence.HasMultiByteCharacter();
+}
+
+// The first count lines of the file, as the window holds them: a UTF-8 file
+// loses its byte-order mark and is converted, characters Windows-1252 lacks
+// becoming "?".
+std::vector<std::string> ReadLines(const std::string& fileName, std::size_t count)
+{
+    TextFileReader file(fileName);
+    std::vector<std::string> lines(count);
+    for (auto& line : lines)
+        file.ReadLine(line);
+    if (ReadsUtf8Files && WrittenInUtf8(lines, file)) {
+        if (!lines.empty() && lines.front().starts_with(Utf8ByteOrderMark))
+            lines.front().erase(0, Utf8ByteOrderMark.size());
+        for (auto& line : lines)
+            line = Utf8ToCp1252(line);
+    }
+    file.Close();
+    return lines;
+}
+}
 
 bool LanguageFileExists(const std::string& fileName)
 {
@@ -13,8 +68,7 @@ bool LanguageFileExists(const std::string& fileName)
 
 void ReadCaptions(std::span<TCaptionedControl* const> controls, const std::string& fileName)
 {
-    TextFileReader file(fileName);
-    for (TCaptionedControl* control : controls)
-        control->SetCaption(Trim(file.ReadLine()));
-    file.Close();
+    const std::vector<std::string> lines = ReadLines(fileName, controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i]->SetCaption(Trim(lines[i]));
 }

@@ -1,5 +1,7 @@
 #include "common/Cp1252.h"
 
+#include "common/Utf8.h"
+
 #include <array>
 
 namespace {
@@ -10,43 +12,6 @@ constexpr std::array<char32_t, 32> HighControlRow = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at text[pos], advancing pos; a malformed
-// sequence yields U+FFFD and skips one byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || pos + length > text.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return cp;
-}
 }
 
 char32_t Cp1252ToUnicode(unsigned char byte)
@@ -80,8 +45,10 @@ std::string Utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();)
-        out += static_cast<char>(UnicodeToCp1252(NextCodePoint(utf8, pos)));
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::optional<char32_t> cp = NextUtf8CodePoint(utf8, pos);
+        out += static_cast<char>(cp ? UnicodeToCp1252(*cp) : '?');
+    }
     return out;
 }
 

@@ -16,35 +16,47 @@ std::string IoErrorMessage(int code)
     }
 }
 
-int IoCodeFromErrno(int err)
+IoError::IoError(int code)
+    : IoError(code, IoErrorMessage(code))
+{
+}
+
+IoError::IoError(int code, const std::string& message)
+    : std::runtime_error(message)
+    , code_(code)
+{
+}
+
+IoError IoError::Numbered(int code)
+{
+    return IoError(code, "I/O error " + std::to_string(code));
+}
+
+#ifndef _WIN32
+IoError IoErrorFromErrno(int err, FileStep step)
 {
     switch (err) {
     case ENOENT:
     case ENOTDIR:
-        return IoCode::FileNotFound;
+        return IoError(IoCode::FileNotFound);
     case ENAMETOOLONG:
-        return IoCode::InvalidFilename;
+        return IoError(IoCode::InvalidFilename);
+    case EINVAL:
+        return step == FileStep::Open ? IoError(IoCode::InvalidFilename) : IoError::Numbered(err);
     case EMFILE:
     case ENFILE:
-        return IoCode::TooManyOpenFiles;
+        return IoError(IoCode::TooManyOpenFiles);
+    // A folder where a file should be is refused, as Windows refuses it.
     case EACCES:
     case EPERM:
-    case EISDIR:
     case EROFS:
-    case ETXTBSY:
-        return IoCode::AccessDenied;
+    case EISDIR:
+        return IoError(IoCode::AccessDenied);
     case ENOSPC:
-#ifdef EDQUOT
     case EDQUOT:
-#endif
-        return IoCode::DiskFull;
+        return IoError(IoCode::DiskFull);
     default:
-        return err;
+        return IoError::Numbered(err);
     }
 }
-
-IoError::IoError(int code)
-    : std::runtime_error(IoErrorMessage(code))
-    , code_(code)
-{
-}
+#endif

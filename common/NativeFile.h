@@ -12,11 +12,16 @@ using Handle = void*;
 using Handle = int;
 #endif
 
+// Neither open ever waits for another process.
+
 // Opens an existing file for reading, sharing reading with others. A folder
-// is refused with "File access denied".
+// is refused with "File access denied"; on Linux so are a pipe, a socket and
+// every device but the null device, which reads as an empty file.
 Handle OpenForReading(const std::string& name);
 
 // Creates a file for writing, or truncates an existing one, sharing reading.
+// A folder is refused with "File access denied"; on Linux so are a pipe, a
+// socket and a block device.
 Handle CreateForWriting(const std::string& name);
 
 // Reads up to size bytes; 0 at the end of the file.

@@ -30,6 +30,11 @@ TEST(Cp1252, CharactersItCannotHoldBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x8C\x9F"), "?");  // a star emoji
     EXPECT_EQ(Utf8ToCp1252("1\xC2\xB0"), "1\xB0");
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");              // not UTF-8 at all
+    // Each malformed stretch is one "?": a cut sequence, an overlong form, a surrogate.
+    EXPECT_EQ(Utf8ToCp1252("a\xE2\x82z"), "a?z");
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");
+    EXPECT_EQ(Utf8ToCp1252("\xF4\x90\x80\x80"), "????");
     EXPECT_EQ(UnicodeToCp1252(0x0080), '?');
 }
 

@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -61,6 +62,55 @@ TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
     }
 }
 
+#ifndef _WIN32
+// Linux editors save UTF-8; Windows-1252 is what the window holds. The whole
+// file decides how it is read.
+std::vector<FileCase> EncodingCases()
+{
+    const std::string german = "Link erzeugen\r\nLink \xC3\xB6" "ffnen\r\nVersion\r\nBildfeld\r\nKatalog\r\n"
+                               "Alpha (h,m,s):\r\nDelta (+ oder -, \xC2\xB0, ', \"):\r\n";
+    const Captions germanCaptions = {"Link erzeugen", "Link \xF6" "ffnen", "Version", "Bildfeld", "Katalog",
+        "Alpha (h,m,s):", "Delta (+ oder -, \xB0, ', \"):"};
+    return {
+        {"UTF-8 with \"\xC3\xB6\" and \"\xC2\xB0\"", german, germanCaptions},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + german, germanCaptions},
+        {"a byte-order mark before plain ASCII", "\xEF\xBB\xBFGo\r\nOpen\r\n", {"Go", "Open", "", "", "", "", ""}},
+        {"characters Windows-1252 lacks become question marks",
+            "\xCE\xB1 \xE2\x82\xAC\r\n\xF0\x9F\x94\xAD\r\n\xE2\x80\x9Cq\xE2\x80\x9D\r\n",
+            {"? \x80", "?", "\x93q\x94", "", "", "", ""}},
+        {"a no-break space stays, as in a Windows-1252 file", "\xC2\xA0\xC3\xA9\xC2\xA0\r\n",
+            {"\xA0\xE9\xA0", "", "", "", "", "", ""}},
+        {"Windows-1252 with \"\xC3\xB6\"", "Link \xF6" "ffnen\r\n\xB0\r\n", {"Link \xF6" "ffnen", "\xB0", "", "", "", "", ""}},
+        {"plain ASCII", "Go\r\nOpen\r\n", {"Go", "Open", "", "", "", "", ""}},
+        {"bytes that are not UTF-8 keep the file Windows-1252", "\xC3\xB6\r\n\xC3(\r\n",
+            {"\xC3\xB6", "\xC3(", "", "", "", "", ""}},
+        {"overlong forms and surrogates are not UTF-8", "\xC3\xB6\xC0\xAF\r\n\xED\xA0\x80\r\n",
+            {"\xC3\xB6\xC0\xAF", "\xED\xA0\x80", "", "", "", "", ""}},
+        {"a line past the seventh that is not UTF-8 decides", german + "\xF6\r\n",
+            {"Link erzeugen", "Link \xC3\xB6" "ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
+                "Delta (+ oder -, \xC2\xB0, ', \"):"}},
+        {"a byte-order mark makes the file UTF-8, broken bytes become question marks",
+            "\xEF\xBB\xBF\xC3\xB6\xFF\r\n\xE2\x82\r\n", {"\xF6?", "?", "", "", "", "", ""}},
+    };
+}
+
+TEST(LanguageFile, AUtf8FileIsConvertedAndAnyOtherReadAsWindows1252)
+{
+    for (const auto& c : EncodingCases()) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.Write("m_ngc_ic.txt", SmallCatalogue);
+        folder.Write("language.txt", c.bytes);
+        RecordingScreen screen;
+        TForm1 form(screen, "celestrix");
+        form.Create();
+        EXPECT_EQ(CaptionsOf(form), c.captions);
+        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_EQ(form.Catalogue.LineCount, 7);
+    }
+}
+#endif
+
 TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
 {
     struct Case {
@@ -72,6 +122,9 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
         {"a folder of that name", [] { std::filesystem::create_directory("language.txt"); }},
 #ifndef _WIN32
         {"a link to nothing", [] { std::filesystem::create_symlink("missing.txt", "language.txt"); }},
+        // Neither waits for another program nor reads on.
+        {"a pipe", [] { mkfifo("language.txt", 0666); }},
+        {"a link to a device", [] { std::filesystem::create_symlink("/dev/zero", "language.txt"); }},
 #endif
     };
     for (const auto& c : cases) {
@@ -140,17 +193,18 @@ TEST(LanguageFile, AFileThatCannotBeReadIsReportedAndTheCatalogueIsNotLoaded)
         const char* name;
         std::function<void()> prepare;
         bool withoutPrivileges;
+        const char* report;
     };
     const Case cases[] = {
-        // Opens for anyone, but its first read fails, for root too.
+        // Opens for anyone, but its first read fails with EIO, for root too.
         {"a file whose reading fails", [] { std::filesystem::create_symlink("/proc/self/mem", "language.txt"); },
-            false},
+            false, "I/O error 5."},
         {"a file that cannot be opened",
             [] {
                 std::ofstream("language.txt") << "Go\r\n";
                 std::filesystem::permissions("language.txt", perms::none);
             },
-            true},
+            true, "File access denied."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +219,7 @@ TEST(LanguageFile, AFileThatCannotBeReadIsReportedAndTheCatalogueIsNotLoaded)
         if (seen == "cannot drop privileges")
             GTEST_SKIP() << seen;
         EXPECT_EQ(seen,
-            "box: celestrix / File access denied.\n"
+            "box: celestrix / " + std::string(c.report) + "\n"
             "built-in captions\n"
             "catalogue lines: 0\n"
             "Edit3: \n");

@@ -186,18 +186,4 @@ TEST(IoErrorMessage, NamesTheKnownCodesAndNumbersTheRest)
         EXPECT_EQ(IoError(code).what(), std::string(message)) << code;
 }
 
-#ifndef _WIN32
-// The POSIX file layer's errors; Windows reports its own codes.
-TEST(IoCodeFromErrno, MapsTheSystemErrors)
-{
-    const std::pair<int, int> cases[] = {
-        {ENOENT, 2}, {ENOTDIR, 2}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5}, {EPERM, 5},
-        {EISDIR, 5}, {EROFS, 5}, {ETXTBSY, 5}, {ENOSPC, 101}, {EDQUOT, 101},
-        {ENAMETOOLONG, 3}, {EIO, EIO}, {ELOOP, ELOOP},
-    };
-    for (const auto& [err, code] : cases)
-        EXPECT_EQ(IoCodeFromErrno(err), code) << err;
-}
-#endif
-
 }

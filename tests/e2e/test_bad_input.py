@@ -1,5 +1,6 @@
 """Bad files in the real program's folder, under Xvfb: whatever it finds, the
-window opens (after the error report, where one is due), a lookup and
+window opens (after the error report, where one is due, saying what
+happened, as a screen reader reads it), nothing makes it wait, a lookup and
 "Generate link" still work, closing the window ends the program with exit
 code 0, the catalogue and the language file are left as they were, and no
 file but link.url appears."""
@@ -8,6 +9,7 @@ import hashlib
 import os
 import random
 import shutil
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -15,6 +17,7 @@ import unittest
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from layout import centre_of
 from program import MAIN_TITLE, Program
+from screen_reader import AccessibilityBus, have_screen_reader_tools
 from xsession import XSession, have_tools, program_path
 
 ERROR_BOX = "^celestrix$"
@@ -35,6 +38,10 @@ class ReadOnlyForNobody:
 
     def __init__(self, content):
         self.content = content
+
+
+class Pipe:
+    """A named pipe in place of a file, with nothing at its other end."""
 
 
 class LinkTo:
@@ -58,37 +65,43 @@ def random_bytes(count, seed):
     return random.Random(seed).randbytes(count)
 
 
-# name, files, whether an error box comes before the window, typed number,
-# and what link.url then holds.
+# name, files, the error report that comes before the window (None: no
+# report), typed number, and what link.url then holds.
 CATALOGUE_CASES = [
-    ("catalogue missing", {}, True, "31", NOT_FOUND),
-    ("catalogue is a folder", {"m_ngc_ic.txt": Folder()}, True, "31", NOT_FOUND),
-    ("catalogue empty", {"m_ngc_ic.txt": b""}, False, "31", NOT_FOUND),
-    ("only the end marker", {"m_ngc_ic.txt": b"END\r\n"}, False, "31", NOT_FOUND),
-    ("no end marker", {"m_ngc_ic.txt": OBJECTS}, False, "31", M31),
-    ("exactly 20,000 lines", {"m_ngc_ic.txt": numbered_catalogue(20000)}, False, "999", M999),
-    ("20,001 lines", {"m_ngc_ic.txt": numbered_catalogue(20001)}, True, "999", NOT_FOUND),
+    ("catalogue missing", {}, "File not found.", "31", NOT_FOUND),
+    ("catalogue is a folder", {"m_ngc_ic.txt": Folder()}, "File access denied.", "31", NOT_FOUND),
+    ("catalogue empty", {"m_ngc_ic.txt": b""}, None, "31", NOT_FOUND),
+    ("only the end marker", {"m_ngc_ic.txt": b"END\r\n"}, None, "31", NOT_FOUND),
+    ("no end marker", {"m_ngc_ic.txt": OBJECTS}, None, "31", M31),
+    ("exactly 20,000 lines", {"m_ngc_ic.txt": numbered_catalogue(20000)}, None, "999", M999),
+    ("20,001 lines", {"m_ngc_ic.txt": numbered_catalogue(20001)}, "m_ngc_ic.txt holds more than 20000 lines.", "999",
+     NOT_FOUND),
     ("a line of 10 MB", {"m_ngc_ic.txt": b"M " + b"1234567890" * 1024 * 1024 + b"\r\n" + SMALL_CATALOGUE},
-     False, "31", M31),
+     None, "31", M31),
     ("NUL bytes", {"m_ngc_ic.txt": b"\0\0\0\r\nM 3\x001|1|1|1|+|1|1|1|\r\nM 31|00|4\x002|44.3|+|41|16|09|\r\nEND\r\n"},
-     False, "31", shortcut(query((b"00", b"4\x002", b"44.3"), (b"+", b"41", b"16", b"09")))),
+     None, "31", shortcut(query((b"00", b"4\x002", b"44.3"), (b"+", b"41", b"16", b"09")))),
     ("1A bytes", {"m_ngc_ic.txt": b"\x1AM 31|9|9|9|+|9|9|9|\r\nM 31|00|42|44\x1A.3|+|41|16|09|\r\nEND\r\n"},
-     False, "31", shortcut(query((b"00", b"42", b"44"), (b"", b"", b"", b"")))),
+     None, "31", shortcut(query((b"00", b"42", b"44"), (b"", b"", b"", b"")))),
     ("lone CRs", {"m_ngc_ic.txt": b"M 1|1|2|3|+|4|5|6|\rM 31|9|9|9|+|9|9|9|\r\n"
-                                  b"M 31|00|4\r2|44.3|+|41|1\r6|09|\r\nEND\r\n"}, False, "31", M31),
-    ("random binary bytes", {"m_ngc_ic.txt": OBJECTS + random_bytes(65536, 1) + b"\r\nEND\r\n"}, False, "31", M31),
+                                  b"M 31|00|4\r2|44.3|+|41|1\r6|09|\r\nEND\r\n"}, None, "31", M31),
+    ("random binary bytes", {"m_ngc_ic.txt": OBJECTS + random_bytes(65536, 1) + b"\r\nEND\r\n"}, None, "31", M31),
     ("lower-case catalogue letters", {"m_ngc_ic.txt": b"m 31|01|01|01|-|01|01|01|\r\n" + SMALL_CATALOGUE},
-     False, "31", M31),
+     None, "31", M31),
     ("fields with blanks", {"m_ngc_ic.txt": b"M  31 |  00 | 42 |\t44.3 | + | 41|16 |09 \t|\r\nEND\r\n"},
-     False, "31", M31),
+     None, "31", M31),
     ("more than eight bars", {"m_ngc_ic.txt": b"M 31|00|42|44.3|+|41|16|09|G|And||x|\r\nEND\r\n"},
-     False, "31", M31),
+     None, "31", M31),
     ("fewer than eight bars", {"m_ngc_ic.txt": b"M 31|00|42\r\nEND\r\n"},
-     False, "31", shortcut(query((b"00", b"42", b""), (b"", b"", b"", b"")))),
+     None, "31", shortcut(query((b"00", b"42", b""), (b"", b"", b"", b"")))),
+    ("catalogue is a pipe", {"m_ngc_ic.txt": Pipe()}, "File access denied.", "31", NOT_FOUND),
+    ("catalogue a link to a file whose reading fails", {"m_ngc_ic.txt": LinkTo("/proc/self/mem")}, "I/O error 5.",
+     "31", NOT_FOUND),
+    ("catalogue a link to /dev/null", {"m_ngc_ic.txt": LinkTo("/dev/null")}, None, "31", NOT_FOUND),
 ]
 
 LANGUAGE_CASES = [
     ("language.txt is a folder", {"language.txt": Folder()}),
+    ("language.txt is a pipe", {"language.txt": Pipe()}),
     ("language.txt empty", {"language.txt": b""}),
     ("language.txt binary", {"language.txt": random_bytes(4096, 2)}),
     ("language.txt with very long lines", {"language.txt": b"".join(bytes([65 + i]) * (1 << 20) + b"\r\n"
@@ -101,6 +114,8 @@ def fingerprint(path):
     entries, a link's target."""
     if os.path.islink(path):
         return ("link", os.readlink(path))
+    if stat.S_ISFIFO(os.stat(path).st_mode):
+        return ("pipe", os.stat(path).st_mtime_ns)
     if os.path.isdir(path):
         return ("folder", sorted(os.listdir(path)), os.stat(path).st_mtime_ns)
     with open(path, "rb") as f:
@@ -163,12 +178,19 @@ class BadInput(unittest.TestCase):
     def setUp(self):
         self.session = XSession().__enter__()
         self.addCleanup(self.session.__exit__, None, None, None)
+        # Where the tools are at hand, the error reports' texts are read as a
+        # screen reader reads them.
+        self.bus = AccessibilityBus(self.session).__enter__() if have_screen_reader_tools() else None
+        if self.bus:
+            self.addCleanup(self.bus.__exit__, None, None, None)
 
     def place(self, program, files):
         for name, content in files.items():
             path = os.path.join(program.folder, name)
             if isinstance(content, Folder):
                 os.mkdir(path)
+            elif isinstance(content, Pipe):
+                os.mkfifo(path)
             elif isinstance(content, LinkTo):
                 os.symlink(content.target, path)
             elif isinstance(content, ReadOnlyForNobody):
@@ -184,24 +206,28 @@ class BadInput(unittest.TestCase):
                 for name in ("m_ngc_ic.txt", "language.txt") if os.path.lexists(os.path.join(program.folder, name))}
 
     def start(self, files, program=None):
-        program = program or Program(self.session)
+        program = program or Program(self.session, env=self.bus.env() if self.bus else None)
         self.addCleanup(program.__exit__, None, None, None)
         self.place(program, files)
         self.before = self.guarded(program)
         self.placed = set(os.listdir(program.folder))
         return program.start()
 
-    def dismiss_error_box(self):
+    def dismiss_error_box(self, program, report=None):
+        """Checks the report's text, where it can be read, and closes it."""
         box = self.session.wait_for_window(ERROR_BOX)
+        # A program run as another user cannot reach this bus.
+        if report and self.bus and not isinstance(program, UnprivilegedProgram):
+            self.assertEqual(self.bus.alert_texts(program.process.pid), [report])
         self.session.xdotool("windowfocus", "--sync", box)
         self.session.key("Return")
         self.session.wait_for(lambda: not self.session.visible_windows(ERROR_BOX), "the error box to close")
 
-    def open_window(self, error_first):
-        if error_first:
+    def open_window(self, program, report):
+        if report:
             self.session.wait_for_window(ERROR_BOX)
             self.assertEqual(self.session.visible_windows(MAIN_TITLE), [], "the window opened before the error box")
-            self.dismiss_error_box()
+            self.dismiss_error_box(program, report)
         window = self.session.wait_for_window(MAIN_TITLE)
         self.assertEqual(self.session.visible_windows(ERROR_BOX), [], "an error box nobody expected")
         return window
@@ -226,10 +252,10 @@ class BadInput(unittest.TestCase):
         self.assertEqual(self.guarded(program), self.before, "the catalogue or the language file changed")
         self.assertLessEqual(set(os.listdir(program.folder)), self.placed | {"link.url"}, "a file appeared")
 
-    def run_case(self, files, error_first, number, expected):
+    def run_case(self, files, report, number, expected):
         program = self.start(files)
         try:
-            window = self.open_window(error_first)
+            window = self.open_window(program, report)
             self.look_up(program, window, number, expected)
             self.close(program, window)
             self.assert_nothing_lost(program)
@@ -238,23 +264,26 @@ class BadInput(unittest.TestCase):
             program.stop()
 
     def test_bad_catalogues(self):
-        for name, files, error_first, number, expected in CATALOGUE_CASES:
+        for name, files, report, number, expected in CATALOGUE_CASES:
             with self.subTest(name):
-                self.run_case(files, error_first, number, expected)
+                self.run_case(files, report, number, expected)
 
     def test_bad_language_files(self):
         for name, files in LANGUAGE_CASES:
             with self.subTest(name):
-                self.run_case(dict(files, **{"m_ngc_ic.txt": SMALL_CATALOGUE}), False, "31", M31)
+                self.run_case(dict(files, **{"m_ngc_ic.txt": SMALL_CATALOGUE}), None, "31", M31)
 
     def test_a_failed_write_of_link_url_is_reported_and_the_next_press_writes_it(self):
         cases = [
-            ("link.url a folder", {"link.url": Folder()}, None, lambda path: os.rmdir(path)),
-            ("link.url a link to /dev/full", {"link.url": LinkTo("/dev/full")}, None, lambda path: os.remove(path)),
+            ("link.url a folder", {"link.url": Folder()}, None, lambda path: os.rmdir(path), "File access denied."),
+            ("link.url a link to /dev/full", {"link.url": LinkTo("/dev/full")}, None, lambda path: os.remove(path),
+             "Disk full."),
+            # Nothing reads it: opening it for writing must not wait.
+            ("link.url a pipe", {"link.url": Pipe()}, None, lambda path: os.remove(path), "File access denied."),
             ("link.url read-only", {"link.url": ReadOnlyForNobody(b"[InternetShortcut]\r\nURL=http://kept/\r\n")},
-             UnprivilegedProgram, lambda path: os.chmod(path, 0o644)),
+             UnprivilegedProgram, lambda path: os.chmod(path, 0o644), "File access denied."),
         ]
-        for name, files, kind, repair in cases:
+        for name, files, kind, repair, report in cases:
             with self.subTest(name):
                 if kind is UnprivilegedProgram and not shutil.which("setpriv"):
                     self.skipTest("needs setpriv to run the program as nobody")
@@ -262,12 +291,12 @@ class BadInput(unittest.TestCase):
                                      kind(self.session) if kind else None)
                 path = os.path.join(program.folder, "link.url")
                 try:
-                    window = self.open_window(error_first=False)
+                    window = self.open_window(program, None)
                     self.session.click(window, *centre_of("Edit8"))
                     self.session.key("ctrl+a")
                     self.session.type("31")
                     self.session.click(window, *centre_of("Button1"))
-                    self.dismiss_error_box()
+                    self.dismiss_error_box(program, report)
                     repair(path)
                     self.generate(window, program, M31)
                     self.close(program, window)
@@ -282,7 +311,7 @@ class BadInput(unittest.TestCase):
         with open(target, "wb") as f:
             f.write(b"old")
         program = self.start({"m_ngc_ic.txt": SMALL_CATALOGUE, "link.url": LinkTo(target)})
-        window = self.open_window(error_first=False)
+        window = self.open_window(program, None)
         self.look_up(program, window, "31", M31)
         self.assertEqual(os.readlink(os.path.join(program.folder, "link.url")), target)
         self.close(program, window)

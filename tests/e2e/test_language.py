@@ -1,5 +1,6 @@
 """The language file at the real program's start: read before the catalogue,
-and a file that cannot be read keeps the catalogue from loading."""
+a file that cannot be read keeps the catalogue from loading, and a file saved
+in UTF-8 shows the same captions as one in Windows-1252."""
 
 import os
 import shutil
@@ -9,7 +10,8 @@ import unittest
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from layout import centre_of
 from program import MAIN_TITLE, Program
-from xsession import XSession, have_tools, program_path
+from screen_reader import AccessibilityBus, have_screen_reader_tools
+from xsession import XSession, have_tools, program_path, source_dir
 
 M1_LINK = shortcut(query((b"05", b"34", b"31.97"), (b"+", b"22", b"00", b"52.1")))
 NOBODY = 65534
@@ -93,6 +95,41 @@ class LanguageFileAtStart(unittest.TestCase):
                 self.assertEqual(self.session.visible_windows("^celestrix$"), [], "no other error box")
                 self.assertEqual(self.link_after_generate(program, window), link)
                 program.stop()
+
+
+@unittest.skipUnless(have_tools() and have_screen_reader_tools(),
+                     "needs Xvfb, xdotool, xprop, dbus-daemon and the system's python3 with pyatspi")
+class Utf8LanguageFile(unittest.TestCase):
+    """The captions as a screen reader reads them off the real window."""
+
+    def setUp(self):
+        self.session = XSession().__enter__()
+        self.addCleanup(self.session.__exit__, None, None, None)
+        self.bus = AccessibilityBus(self.session).__enter__()
+        self.addCleanup(self.bus.__exit__, None, None, None)
+
+    def window_with(self, language_file):
+        program = Program(self.session, env=self.bus.env())
+        self.addCleanup(program.__exit__, None, None, None)
+        program.write("m_ngc_ic.txt", SMALL_CATALOGUE)
+        program.write("language.txt", language_file)
+        program.start()
+        self.session.wait_for_window(MAIN_TITLE)
+        contents = self.bus.window_contents(program.process.pid)
+        program.stop()
+        return contents
+
+    def test_the_german_translation_saved_in_utf8_shows_as_the_shipped_one(self):
+        with open(os.path.join(source_dir(), "data", "languages", "de", "language.txt"), "rb") as f:
+            shipped = f.read()
+        utf8 = shipped.decode("cp1252").encode("utf-8")
+        self.assertNotEqual(utf8, shipped)
+        expected = self.window_with(shipped)
+        self.assertIn(("push button", "Link \u00f6ffnen"), expected)
+        self.assertIn(("label", "Delta (+ oder -, \u00b0, ', \"):"), expected)
+        for name, language_file in (("UTF-8", utf8), ("UTF-8 with a byte-order mark", b"\xef\xbb\xbf" + utf8)):
+            with self.subTest(name):
+                self.assertEqual(self.window_with(language_file), expected)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 // Any bytes as language.txt: the window starts with the captions its first
-// seven lines give, still loads the catalogue, and changes neither file.
+// seven lines give (converted from UTF-8 when the file is UTF-8), still loads
+// the catalogue, and changes neither file.
 
 #include "FuzzSupport.h"
 #include "RecordingScreen.h"
 #include "app/Unit1.h"
+#include "common/Cp1252.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +26,56 @@ std::string FileBytes(const std::uint8_t* data, std::size_t size)
     bytes.append(reinterpret_cast<const char*>(data) + 1, size - 1);
     return bytes;
 }
+
+// Whether text is UTF-8: each sequence, taken by its lead byte's bit pattern,
+// must encode a Unicode scalar value in its shortest form.
+bool IsUtf8(std::string_view text)
+{
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+            : (lead & 0xF8) == 0xF0                                   ? 4
+                                                                       : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t cp = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < Smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+// The seven caption lines as the window should hold them: the file is UTF-8
+// when its first line starts with a byte-order mark (dropped), or when all
+// its lines are UTF-8 and one holds a byte beyond ASCII.
+std::vector<std::string> ExpectedCaptionLines(std::string_view bytes)
+{
+    std::vector<std::string> lines = fuzz::ExpectedLines(bytes);
+    const bool marked = !lines.empty() && lines.front().starts_with("\xEF\xBB\xBF");
+    bool utf8 = true;
+    bool beyondAscii = false;
+    for (const auto& line : lines) {
+        utf8 = utf8 && IsUtf8(line);
+        for (char c : line)
+            beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+    }
+    lines.resize(7);
+    if (marked)
+        lines.front().erase(0, 3);
+    if (marked || (utf8 && beyondAscii)) {
+        for (auto& line : lines)
+            line = Utf8ToCp1252(line);
+    }
+    return lines;
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -36,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes = FileBytes(data, size);
     fuzz::WorkingFolder().Write("language.txt", bytes);
-    std::vector<std::string> lines = fuzz::ExpectedLines(bytes);
-    lines.resize(7);
+    const std::vector<std::string> lines = ExpectedCaptionLines(bytes);
 
     RecordingScreen screen;
     TForm1 form(screen, "celestrix");

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 // The program put together as its entry does, on real widgets offscreen, in a
@@ -125,6 +126,15 @@ TEST_F(BadInputAtStart, ReportsWhyTheCatalogueDidNotLoadAndLooksNothingUp)
             ShortcutWith("")},
         {"exactly 20,000 lines", write(Objects(20000)), {}, ShortcutWith("")},
         {"no end marker", write(SmallCatalogue.substr(0, SmallCatalogue.find("END"))), {}, ShortcutWith(M31Url)},
+        // Opening never waits for a program at the other end.
+        {"a pipe", [](const TempFolder&) { mkfifo("m_ngc_ic.txt", 0666); }, {"celestrix: File access denied."},
+            ShortcutWith("")},
+        {"a link to a file whose reading fails",
+            [](const TempFolder&) { std::filesystem::create_symlink("/proc/self/mem", "m_ngc_ic.txt"); },
+            {"celestrix: I/O error 5."}, ShortcutWith("")},
+        {"a link to the null device, an empty file",
+            [](const TempFolder&) { std::filesystem::create_symlink("/dev/null", "m_ngc_ic.txt"); }, {},
+            ShortcutWith("")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +186,7 @@ TEST_F(BadInputAtStart, AFailedWriteOfLinkUrlIsReportedAndTheNextPressWritesIt)
         {"a folder", [] { std::filesystem::create_directory("link.url"); }, "celestrix: File access denied."},
         {"a link to a full device", [] { std::filesystem::create_symlink("/dev/full", "link.url"); },
             "celestrix: Disk full."},
+        {"a pipe", [] { mkfifo("link.url", 0666); }, "celestrix: File access denied."},
     };
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     Start();

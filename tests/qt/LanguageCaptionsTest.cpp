@@ -12,6 +12,7 @@
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
+#include "common/Cp1252.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -115,13 +116,11 @@ QString CaptionShown(const QWidget* widget)
     return "(no captioned widget)";
 }
 
-// The file's bytes are Windows-1252 text: E9 shows as "é", 80 as "€".
-TEST(LanguageCaptions, TheWindowShowsTheFilesLinesAsWindows1252Text)
+void ExpectCaptionsShown(const std::string& fileBytes)
 {
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
-    folder.Write("language.txt", "Cr\xE9" "er le lien\r\nOuvrir\r\n\x80 version\r\nChamp \xB0\r\nCatalogue\r\n"
-                                 "\xC0lpha\r\n\xD0\xE9lta \x93\x94\r\n");
+    folder.Write("language.txt", fileBytes);
     RecordingScreen screen;
     TForm1 form(screen, "celestrix");
     form.Create();
@@ -153,6 +152,19 @@ TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
     EXPECT_EQ(started.form.Edit5.Text(), "22");
 }
 
+// A user who opens the translation in a Linux editor and saves it gets UTF-8.
+TEST_P(ShippedLanguageFile, SavedAgainInUtf8RelabelsTheControlsTheSame)
+{
+    TempFolder folder;
+    folder.Write("m_ngc_ic.txt", SmallCatalogue);
+    folder.Write("language.txt", Cp1252ToUtf8(ShippedFile(GetParam())));
+    RecordingScreen screen;
+    TForm1 form(screen, "celestrix");
+    form.Create();
+    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_EQ(CaptionsOf(form), GetParam().captions);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::ValuesIn(Shipped), TestNameOf);
 
 class CaptionsInTheWindow : public ::testing::TestWithParam<Language> {};
@@ -179,5 +191,23 @@ TEST_P(CaptionsInTheWindow, EachFitsItsTwentyOnePixelControlInTheWindowsFont)
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionsInTheWindow,
     ::testing::Values(BuiltIn, Shipped[0], Shipped[1], Shipped[2]), TestNameOf);
+
+// The file's bytes are Windows-1252 text: E9 shows as "é", 80 as "€". The
+// same text saved in UTF-8, as Linux editors save it, with or without a
+// byte-order mark, shows the same.
+TEST(LanguageCaptions, TheWindowShowsTheFilesLinesAsWindows1252OrUtf8Text)
+{
+    const std::string windows1252 = "Cr\xE9" "er le lien\r\nOuvrir\r\n\x80 version\r\nChamp \xB0\r\nCatalogue\r\n"
+                                    "\xC0lpha\r\n\xD0\xE9lta \x93\x94\r\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"Windows-1252", windows1252},
+        {"UTF-8", Cp1252ToUtf8(windows1252)},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Cp1252ToUtf8(windows1252)},
+    };
+    for (const auto& [encoding, bytes] : files) {
+        SCOPED_TRACE(encoding);
+        ExpectCaptionsShown(bytes);
+    }
+}
 
 }
