@@ -38,5 +38,5 @@ CELESTRIX_FUZZ_BUILD="$out/fuzz" bash "$top/tests/fuzz/run_fuzzers.sh"
 stage "Windows build and its tests under Wine"
 bash "$top/tools/build-windows.sh" --test "$out/windows"
 
-stage "Debian package"
+stage "Debian package: built by dpkg-buildpackage, checked by lintian, installed and started"
 bash "$top/tests/packaging/test_deb.sh" "$out/deb"
