@@ -11,8 +11,8 @@ packages=(
   xvfb xdotool x11-utils openbox imagemagick util-linux strace
   # fuzzing
   clang libclang-rt-14-dev
-  # the Debian package and its checks
-  dpkg-dev file desktop-file-utils appstream man-db
+  # the Debian package (debian/control's Build-Depends) and its checks
+  dpkg-dev debhelper libjpeg-dev lintian file desktop-file-utils appstream man-db
   # the Windows build, run under Wine
   g++-mingw-w64-x86-64-posix wine64
 )

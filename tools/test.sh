@@ -27,5 +27,5 @@ bash tests/fuzz/run_fuzzers.sh
 stage "Windows build and its tests under Wine"
 bash tools/build-windows.sh --test
 
-stage "Debian package"
+stage "Debian package: built by dpkg-buildpackage, checked by lintian, installed and started"
 bash tests/packaging/test_deb.sh "$top/build/deb"

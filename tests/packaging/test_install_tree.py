@@ -1,6 +1,7 @@
 """What an installation puts under its prefix, and whether the desktop
 entry, the metainfo and the manual pages are valid and agree with it."""
 
+import gzip
 import os
 import shutil
 import struct
@@ -27,6 +28,34 @@ def read_bytes(file_name):
         return f.read()
 
 
+def read_installed(*parts):
+    """An installed file's bytes. A Debian package keeps manual pages and the
+    larger documents gzip-compressed, as NAME.gz."""
+    name = path(*parts)
+    if not os.path.exists(name) and os.path.exists(name + ".gz"):
+        with gzip.open(name + ".gz", "rb") as f:
+            return f.read()
+    return read_bytes(name)
+
+
+def debian_copyright():
+    """The package's machine-readable copyright file, or None for an install
+    from source, which carries the licence texts themselves."""
+    name = path("share", "doc", "celestrix", "copyright")
+    return name if os.path.exists(name) else None
+
+
+def copyright_licence(copyright_file, licence):
+    """The text of a stand-alone License paragraph of a DEP-5 copyright file."""
+    with open(copyright_file, encoding="utf-8") as f:
+        paragraphs = f.read().split("\n\n")
+    for paragraph in paragraphs:
+        lines = paragraph.strip("\n").split("\n")
+        if lines[0] == "License: " + licence:
+            return "\n".join("" if line == " ." else line[1:] for line in lines[1:])
+    raise KeyError(licence)
+
+
 class InstalledFiles(unittest.TestCase):
     def test_each_file_is_where_it_belongs(self):
         copies = [
@@ -34,7 +63,6 @@ class InstalledFiles(unittest.TestCase):
             (("share", "applications", APP_ID + ".desktop"), ("packaging", APP_ID + ".desktop")),
             (("share", "metainfo", APP_ID + ".metainfo.xml"), ("packaging", APP_ID + ".metainfo.xml")),
             (("share", "man", "man1", "celestrix.1"), ("packaging", "celestrix.1")),
-            (("share", "doc", "celestrix", "LICENSE-OpenNGC.txt"), ("data", "LICENSE-OpenNGC.txt")),
             (("share", "doc", "celestrix", "README.catalogue.md"), ("data", "README.md")),
         ] + [
             (("share", "celestrix", "languages", language, "language.txt"),
@@ -43,7 +71,29 @@ class InstalledFiles(unittest.TestCase):
         ]
         for installed_parts, source_parts in copies:
             with self.subTest(os.path.join(*installed_parts)):
-                self.assertEqual(read_bytes(path(*installed_parts)), read_bytes(source_path(*source_parts)))
+                self.assertEqual(read_installed(*installed_parts), read_bytes(source_path(*source_parts)))
+
+    def test_each_licence_travels_with_what_it_covers(self):
+        # The program's (GPL 3 or later) and the catalogue's (CC BY-SA 4.0).
+        # Installed from source, the texts lie in the documentation folder; a
+        # Debian package has them in its copyright file, or names the copy
+        # every Debian system has.
+        licences = [("LICENSE", "GPL-3+"), ("LICENSE-OpenNGC.txt", "CC-BY-SA-4.0")]
+        sources = {"LICENSE": ("LICENSE",), "LICENSE-OpenNGC.txt": ("data", "LICENSE-OpenNGC.txt")}
+        for file_name, debian_name in licences:
+            with self.subTest(file_name):
+                text = read_bytes(source_path(*sources[file_name]))
+                copyright_file = debian_copyright()
+                if copyright_file is None:
+                    self.assertEqual(read_bytes(path("share", "doc", "celestrix", file_name)), text)
+                    continue
+                self.assertFalse(os.path.exists(path("share", "doc", "celestrix", file_name)))
+                stanza = copyright_licence(copyright_file, debian_name)
+                common = "/usr/share/common-licenses/" + debian_name.rstrip("+")
+                if common in stanza:
+                    self.assertEqual(read_bytes(common), text)
+                else:
+                    self.assertEqual(stanza.split(), text.decode("utf-8").split())
 
     def test_the_program_and_its_launcher_are_executable_side_by_side(self):
         for name in ("celestrix", "celestrix-launcher"):
@@ -73,8 +123,14 @@ class DesktopIntegration(unittest.TestCase):
 
     def test_the_metainfo_is_valid(self):
         self.validator("appstreamcli")
-        result = run("appstreamcli", "validate", "--no-net", installed.metainfo_file())
+        result = run("appstreamcli", "validate", "--pedantic", "--no-net", installed.metainfo_file())
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # Not even a pedantic remark, but that the ID has capitals: the
+        # reverse-DNS ID spells the application's name as it is written, and
+        # the desktop entry and the icons are named after it.
+        remarks = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")]
+        self.assertEqual([line for line in remarks if "cid-contains-uppercase-letter" not in line], [],
+                         result.stdout)
 
     def test_the_desktop_entry_names_the_launcher_and_icon_installed(self):
         entry = installed.desktop_entry()
