@@ -22,28 +22,7 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-# The files of the tree as its version control sees them (tracked, and new
-# ones not ignored), without the build folders; a tree that is no checkout is
-# copied whole but for those.
-source_files() {
-  if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$top" ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' name; do
-        [ -e "$top/$name" ] && printf '%s\0' "$name"
-      done
-  else
-    (cd "$top" && find . -path './build*' -prune -o -path './obj-*' -prune -o -path ./.git -prune -o \
-      \( -type f -o -type l \) -print0)
-  fi
-}
-src=$work/celestrix-source
-rm -rf "$src" "$work"/celestrix_* "$work"/celestrix-dbgsym_*
-mkdir -p "$src"
-source_files | (cd "$top" && tar --null --no-recursion -T - -cf -) | tar -xf - -C "$src"
-
-# What the README tells users to run.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y "$src/"
-(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}" dpkg-buildpackage -us -uc -b)
+bash "$top/tools/build-deb.sh" "$work"
 
 changes=("$work"/celestrix_*.changes)
 [ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] || fail "expected one .changes file in $work"
