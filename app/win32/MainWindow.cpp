@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/Unit1.h"
+#include "app/win32/ButtonKeys.h"
 #include "app/win32/ControlFont.h"
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
@@ -170,13 +171,14 @@ void MainWindow::ShowCentred()
 }
 
 // Tab, Shift+Tab and the accelerators move between the controls as in a
-// dialog. Enter and Esc reach the window as IDOK and IDCANCEL, which no
-// control answers: the window has no default or cancel button.
+// dialog. Return on a focused push button presses it; elsewhere Enter and Esc
+// reach the window as IDOK and IDCANCEL, which no control answers: the window
+// has no default or cancel button.
 int MainWindow::RunMessageLoop(HWND window)
 {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsWindow(window) && IsDialogMessageA(window, &message))
+        if (IsWindow(window) && (PressFocusedButton(window, message) || IsDialogMessageA(window, &message)))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

@@ -107,12 +107,16 @@ void NativeList::TakeSelection()
 
 // A choice made with the mouse may report its selection change only after
 // the list has closed, so the close-up takes the selection first: the lookup
-// that runs on closing must see the chosen item.
+// that runs on closing must see the chosen item. The close-up reaches the
+// state only when an open list closes, never without a drop-down before it.
 void NativeList::Notify(WORD code)
 {
     if (code == CBN_SELCHANGE) {
         TakeSelection();
-    } else if (code == CBN_CLOSEUP) {
+    } else if (code == CBN_DROPDOWN) {
+        open_ = true;
+    } else if (code == CBN_CLOSEUP && open_) {
+        open_ = false;
         TakeSelection();
         list_.UserCloseUp();
     }
