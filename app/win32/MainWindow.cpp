@@ -70,6 +70,7 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
         throw std::runtime_error("cannot create the main window");
     CreateControls();
     OrderForTab();
+    NameControls();
     form_.OnInvalidate = [this] { ShowWindowState(); };
 }
 
@@ -145,6 +146,15 @@ void MainWindow::OrderForTab()
         const HWND control = Control(placement.Name);
         SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = control;
+    }
+}
+
+// The controls without a visible label beside them are named by their roles.
+void MainWindow::NameControls()
+{
+    for (const auto& [name, control] : controls_) {
+        if (const std::string_view role = RoleOfControl(name); !role.empty())
+            names_.Name(std::string(role), control->Handle());
     }
 }
 
@@ -233,6 +243,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_DESTROY:
+        names_.Clear();
         PostQuitMessage(0);
         return 0;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/win32/AccessibleNames.h"
 #include "app/win32/NativeControls.h"
 #include "app/win32/StarFieldPainter.h"
 
@@ -40,6 +41,7 @@ private:
     void RememberFocus(WPARAM wParam);
     void CreateControls();
     void OrderForTab();
+    void NameControls();
     void Paint();
     bool SetHandCursor(HWND over, LPARAM lParam);
     void LimitSize(MINMAXINFO& limits) const;
@@ -52,5 +54,6 @@ private:
     StarFieldPainter starField_;
     std::map<std::string_view, std::unique_ptr<NativeControl>> controls_;
     std::map<int, NativeControl*> byId_;
+    AccessibleNames names_;
     HWND focusOnDeactivate_ = nullptr;
 };
