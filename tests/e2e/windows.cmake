@@ -16,3 +16,10 @@ add_test(NAME e2e_windows
   COMMAND python3 -m unittest -v test_windows
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows PROPERTIES ENVIRONMENT "${E2E_WINDOWS_ENVIRONMENT}" TIMEOUT 600)
+
+# The zip for Windows users, as tools/build-windows.sh makes it.
+add_test(NAME windows_zip
+  COMMAND python3 -m unittest -v test_windows_zip
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+set_tests_properties(windows_zip PROPERTIES ENVIRONMENT
+  "CELESTRIX_WINDOWS_ZIP=${PROJECT_BINARY_DIR}/celestrix-${PROJECT_VERSION}-windows.zip;CELESTRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};PYTHONDONTWRITEBYTECODE=1")
