@@ -2,7 +2,6 @@
 
 #include "app/Layout.h"
 #include "app/Unit1.h"
-#include "app/win32/ButtonKeys.h"
 #include "app/win32/ControlFont.h"
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
@@ -178,22 +177,6 @@ void MainWindow::ShowCentred()
         if (placement.TabOrder == 0)
             SetFocus(Control(placement.Name));
     }
-}
-
-// Tab, Shift+Tab and the accelerators move between the controls as in a
-// dialog. Return on a focused push button presses it; elsewhere Enter and Esc
-// reach the window as IDOK and IDCANCEL, which no control answers: the window
-// has no default or cancel button.
-int MainWindow::RunMessageLoop(HWND window)
-{
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsWindow(window) && (PressFocusedButton(window, message) || IsDialogMessageA(window, &message)))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
 }
 
 // The window state's handlers report their own errors; this catches what

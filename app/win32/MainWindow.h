@@ -31,9 +31,6 @@ public:
     // in the Tab order the focus.
     void ShowCentred();
 
-    // Runs the message loop until the window is closed.
-    static int RunMessageLoop(HWND window);
-
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);

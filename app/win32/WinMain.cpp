@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "app/win32/ApplicationWindow.h"
 #include "app/win32/MainWindow.h"
+#include "app/win32/MessageLoop.h"
 #include "app/win32/Win32Screen.h"
 #include "common/ErrorReport.h"
 
@@ -46,7 +47,7 @@ int RunProgram()
     if (Form1.Terminated())
         return 0;
     window.ShowCentred();
-    return MainWindow::RunMessageLoop(window.Handle());
+    return RunMessageLoop(window.Handle());
 }
 }
 

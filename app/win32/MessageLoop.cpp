@@ -1,4 +1,4 @@
-#include "app/win32/ButtonKeys.h"
+#include "app/win32/MessageLoop.h"
 
 namespace {
 constexpr LPARAM KeyWasDown = LPARAM{1} << 30;
@@ -12,8 +12,10 @@ bool IsPushButton(HWND control)
     const LONG_PTR type = GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
-}
 
+// Whether the focus came with Tab or with a click, without leaning on the
+// dialog manager's default-button bookkeeping. True when the message was such
+// a key and has been answered.
 bool PressFocusedButton(HWND window, const MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
@@ -23,4 +25,18 @@ bool PressFocusedButton(HWND window, const MSG& message)
     if (!(message.lParam & KeyWasDown))
         SendMessageA(message.hwnd, BM_CLICK, 0, 0);
     return true;
+}
+}
+
+int RunMessageLoop(HWND mainWindow)
+{
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsWindow(mainWindow)
+            && (PressFocusedButton(mainWindow, message) || IsDialogMessageA(mainWindow, &message)))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
 }
