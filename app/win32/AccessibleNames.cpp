@@ -1,3 +1,5 @@
+// The ids of oleacc.h (CLSID_AccPropServices, PROPID_ACC_NAME, ...) are
+// defined in this file.
 #include <initguid.h>
 
 #include "app/win32/AccessibleNames.h"
