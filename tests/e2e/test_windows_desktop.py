@@ -165,14 +165,12 @@ class WindowsDesktop(test_windows.WindowsProgram):
 
     def test_return_keypad_enter_and_space_press_the_focused_button_and_nothing_else(self):
         window = self.start_window()
-        # The focus reached with Tab: Wine's dialog keys make such a button
-        # the default one for as long as it has the focus.
+        # The focus reached with Tab.
         for _ in range(3):
             self.x.key("Tab")
         self.wait_for_focus("Button1")
         self.press_and_see_link_written(["Return", "KP_Enter", "space"])
-        # The focus left on the button by a click: no dialog key made it the
-        # default.
+        # The focus left on the button by a click.
         self.x.click(window, *centre("Edit8"))
         self.wait_for_focus("Edit8")
         self.x.click(window, *centre("Button1"))
@@ -198,15 +196,15 @@ class WindowsDesktop(test_windows.WindowsProgram):
         self.assertEqual(self.text_at(centre("Edit3")), "05")
 
     def test_the_catalogue_list_looks_up_only_when_its_open_list_closes(self):
-        def minimise_and_restore(window):
+        def minimise_and_restore():
             self.send("minimize")
             self.send("restore")
 
-        def disable_and_enable_the_window(window):
+        def disable_and_enable_the_window():
             self.send("disable")
             self.send("enable")
 
-        def switch_to_typed_coordinates(window):
+        def switch_to_typed_coordinates():
             # The switch disables the list; Tab then reaches the first box.
             for _ in range(6):
                 self.x.key("Tab")
@@ -221,9 +219,9 @@ class WindowsDesktop(test_windows.WindowsProgram):
         ]
         for name, act in cases:
             with self.subTest(name):
-                window = self.start_window()
+                self.start_window()
                 self.choose_ngc_with_the_list_closed()
-                act(window)
+                act()
                 self.assertEqual(self.text_at(centre("Edit3")), "05", "a lookup ran")
                 self.assertEqual(self.text_at(centre("ComboBox1")), "NGC")
                 self.end_programs()
@@ -233,7 +231,7 @@ class WindowsDesktop(test_windows.WindowsProgram):
         # it when the window is restored.
         closing = [
             ("Escape", lambda: self.x.key("Escape")),
-            ("minimising and restoring the window", lambda: minimise_and_restore(None)),
+            ("minimising and restoring the window", minimise_and_restore),
         ]
         for name, close in closing:
             with self.subTest("the open list closed by " + name):
