@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/Unit1.h"
+#include "app/win32/ControlFont.h"
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
 #include "app/win32/WindowText.h"
@@ -18,13 +19,6 @@ constexpr const char* ClassName = "CelestrixMainWindow";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD ExtendedStyle = WS_EX_APPWINDOW;
 constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
-constexpr int FontHeight = -11;      // 8 points at 96 pixels per inch
-
-HFONT MakeFont(DWORD charset, DWORD pitch)
-{
-    return CreateFontA(FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
-        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch | FF_DONTCARE, "MS Sans Serif");
-}
 
 HICON LoadProgramIcon(HINSTANCE instance, int size)
 {
@@ -66,10 +60,8 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterPanelClass(instance);
     RegisterMainWindowClass(instance, Procedure);
-    formFont_ = MakeFont(DEFAULT_CHARSET, DEFAULT_PITCH);
-    // Asked for by name at its own pitch: a request for a fixed pitch lets
-    // Wine's font mapper pick a monospaced face, which cuts the labels.
-    controlFont_ = MakeFont(ANSI_CHARSET, DEFAULT_PITCH);
+    formFont_ = MakeControlFont(DEFAULT_CHARSET);
+    controlFont_ = MakeControlFont(ANSI_CHARSET);
     const SIZE size = WindowSizeForClient();
     handle_ = CreateWindowExA(ExtendedStyle, ClassName, form_.Caption().c_str(), Style, CW_USEDEFAULT,
         CW_USEDEFAULT, size.cx, size.cy, applicationWindow, nullptr, instance, this);
@@ -77,6 +69,7 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
         throw std::runtime_error("cannot create the main window");
     CreateControls();
     OrderForTab();
+    NameControls();
     form_.OnInvalidate = [this] { ShowWindowState(); };
 }
 
@@ -155,6 +148,15 @@ void MainWindow::OrderForTab()
     }
 }
 
+// The controls without a visible label beside them are named by their roles.
+void MainWindow::NameControls()
+{
+    for (const auto& [name, control] : controls_) {
+        if (const std::string_view role = RoleOfControl(name); !role.empty())
+            names_.Name(std::string(role), control->Handle());
+    }
+}
+
 HWND MainWindow::Control(std::string_view name) const
 {
     const auto found = controls_.find(name);
@@ -175,21 +177,6 @@ void MainWindow::ShowCentred()
         if (placement.TabOrder == 0)
             SetFocus(Control(placement.Name));
     }
-}
-
-// Tab, Shift+Tab and the accelerators move between the controls as in a
-// dialog. Enter and Esc reach the window as IDOK and IDCANCEL, which no
-// control answers: the window has no default or cancel button.
-int MainWindow::RunMessageLoop(HWND window)
-{
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsWindow(window) && IsDialogMessageA(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
 }
 
 // The window state's handlers report their own errors; this catches what
@@ -239,6 +226,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_DESTROY:
+        names_.Clear();
         PostQuitMessage(0);
         return 0;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/win32/AccessibleNames.h"
 #include "app/win32/NativeControls.h"
 #include "app/win32/StarFieldPainter.h"
 
@@ -30,9 +31,6 @@ public:
     // in the Tab order the focus.
     void ShowCentred();
 
-    // Runs the message loop until the window is closed.
-    static int RunMessageLoop(HWND window);
-
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,6 +38,7 @@ private:
     void RememberFocus(WPARAM wParam);
     void CreateControls();
     void OrderForTab();
+    void NameControls();
     void Paint();
     bool SetHandCursor(HWND over, LPARAM lParam);
     void LimitSize(MINMAXINFO& limits) const;
@@ -52,5 +51,6 @@ private:
     StarFieldPainter starField_;
     std::map<std::string_view, std::unique_ptr<NativeControl>> controls_;
     std::map<int, NativeControl*> byId_;
+    AccessibleNames names_;
     HWND focusOnDeactivate_ = nullptr;
 };

@@ -43,6 +43,10 @@ NativeEdit::NativeEdit(TEdit& edit, const ControlPlacement& placement, HWND pare
     : edit_(edit)
 {
     Create(edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, placement, parent, id, font);
+    // No margins beside the text beyond the control's own: a catalogue's
+    // seconds ("31.97") then show whole in a 33-pixel box. Setting the font
+    // resets the margins, so this comes after it.
+    SendMessageA(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
     // The limit holds typing and pasting only; text the program sets is never cut.
     SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
     Show();
@@ -103,12 +107,16 @@ void NativeList::TakeSelection()
 
 // A choice made with the mouse may report its selection change only after
 // the list has closed, so the close-up takes the selection first: the lookup
-// that runs on closing must see the chosen item.
+// that runs on closing must see the chosen item. The close-up reaches the
+// state only when an open list closes, never without a drop-down before it.
 void NativeList::Notify(WORD code)
 {
     if (code == CBN_SELCHANGE) {
         TakeSelection();
-    } else if (code == CBN_CLOSEUP) {
+    } else if (code == CBN_DROPDOWN) {
+        open_ = true;
+    } else if (code == CBN_CLOSEUP && open_) {
+        open_ = false;
         TakeSelection();
         list_.UserCloseUp();
     }

@@ -54,6 +54,7 @@ private:
     void TakeSelection();
 
     TComboBox& list_;
+    bool open_ = false;
 };
 
 class NativeCheckBox : public NativeControl {

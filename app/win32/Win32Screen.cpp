@@ -4,6 +4,25 @@
 
 #include <shellapi.h>
 
+#include <vector>
+
+namespace {
+// The file's full path from the current folder. The shell would resolve a bare
+// name against a folder of its own choosing (Wine's against C:\windows).
+std::string FullPath(const std::string& fileName)
+{
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetFullPathNameA(fileName.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+        if (length == 0)
+            return fileName;
+        if (length < path.size())
+            return std::string(path.data(), length);
+        path.resize(length);
+    }
+}
+}
+
 Win32Screen::Win32Screen(HWND applicationWindow)
     : applicationWindow_(applicationWindow)
 {
@@ -40,5 +59,5 @@ std::vector<TopLevelWindow> Win32Screen::TopLevelWindows()
 
 void Win32Screen::OpenShortcut(const std::string& fileName)
 {
-    ShellExecuteA(mainWindow_, nullptr, fileName.c_str(), nullptr, nullptr, SW_RESTORE);
+    ShellExecuteA(mainWindow_, nullptr, FullPath(fileName).c_str(), nullptr, nullptr, SW_RESTORE);
 }

@@ -1,19 +1,42 @@
 #include "app/Unit1.h"
 #include "app/win32/ApplicationWindow.h"
 #include "app/win32/MainWindow.h"
+#include "app/win32/MessageLoop.h"
 #include "app/win32/Win32Screen.h"
 #include "common/ErrorReport.h"
 
+#include <objbase.h>
 #include <windows.h>
 
 #include <exception>
 
 namespace {
+// COM on the user-interface thread, for the shell and for the controls' names
+// for assistive technology.
+class ComApartment {
+public:
+    ComApartment()
+        : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+    {
+    }
+    ~ComApartment()
+    {
+        if (entered_)
+            CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool entered_;
+};
+
 // The application window with the application title, the main window with the
 // window state, the start-up sequence while the window is still hidden, then
 // the window and its message loop until it is closed.
 int RunProgram()
 {
+    const ComApartment com;
     const std::string title = ApplicationTitleOfThisProgram();
     ApplicationWindow applicationWindow(title);
     Win32Screen screen(applicationWindow.Handle());
@@ -24,7 +47,7 @@ int RunProgram()
     if (Form1.Terminated())
         return 0;
     window.ShowCentred();
-    return MainWindow::RunMessageLoop(window.Handle());
+    return RunMessageLoop(window.Handle());
 }
 }
 

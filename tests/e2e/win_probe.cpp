@@ -9,7 +9,20 @@
 //                                   X, Y shows its list, else 0
 //   win_probe focus TITLE           the client position (left top) of its
 //                                   child that has the keyboard focus
+//   win_probe names TITLE           for each visible child, in Z order: its
+//                                   client position, the name Active
+//                                   Accessibility gives it and the text of a
+//                                   hidden static label directly before it
+//   win_probe list-open TITLE       1 when a drop-down list of it is open, else 0
+//   win_probe send TITLE minimize|restore|disable|enable
+//                                   minimises, restores, disables or enables
+//                                   the window and returns once it is done
 #include <windows.h>
+
+// The interface ids of oleacc.h, defined in this file.
+#include <initguid.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +62,89 @@ HWND ChildAt(HWND window, const char* x, const char* y)
     const POINT point{std::atoi(x), std::atoi(y)};
     const HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
     return child == window ? nullptr : child;
+}
+
+POINT ClientPosition(HWND window, HWND child)
+{
+    RECT area;
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+    return {area.left, area.top};
+}
+
+std::string AccessibleName(HWND child)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(child, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&accessible))))
+        return "(no object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text = "(none)";
+    if (accessible->get_accName(self, &name) == S_OK && name) {
+        char bytes[1024] = {};
+        WideCharToMultiByte(CP_ACP, 0, name, -1, bytes, sizeof bytes, nullptr, nullptr);
+        text = bytes;
+    }
+    SysFreeString(name);
+    accessible->Release();
+    return text;
+}
+
+std::string HiddenLabelBefore(HWND child)
+{
+    const HWND before = GetWindow(child, GW_HWNDPREV);
+    char className[32] = {};
+    if (!before || IsWindowVisible(before) || !GetClassNameA(before, className, sizeof className)
+        || lstrcmpiA(className, "Static") != 0)
+        return "(none)";
+    return TextOf(before);
+}
+
+int PrintNames(HWND window)
+{
+    CoInitialize(nullptr);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        const POINT at = ClientPosition(window, child);
+        std::printf("%ld %ld\t%s\t%s\n", at.x, at.y, AccessibleName(child).c_str(), HiddenLabelBefore(child).c_str());
+    }
+    CoUninitialize();
+    return 0;
+}
+
+bool AnyListOpen(HWND window)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {};
+        DWORD_PTR dropped = 0;
+        if (GetClassNameA(child, className, sizeof className) && lstrcmpiA(className, "ComboBox") == 0
+            && SendMessageTimeoutA(child, CB_GETDROPPEDSTATE, 0, 0, SMTO_ABORTIFHUNG, 5000, &dropped) && dropped)
+            return true;
+    }
+    return false;
+}
+
+// Minimising and restoring go as the window's minimise button and its
+// task-bar button send them; each message is answered before this returns.
+int Send(HWND window, const std::string& what)
+{
+    const auto send = [&](UINT message, WPARAM wParam) {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutA(window, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &result) ? 0 : 1;
+    };
+    if (what == "minimize")
+        return send(WM_SYSCOMMAND, SC_MINIMIZE);
+    if (what == "restore")
+        return send(WM_SYSCOMMAND, SC_RESTORE);
+    if (what == "disable" || what == "enable") {
+        EnableWindow(window, what == "enable");
+        return send(WM_NULL, 0);
+    }
+    return 2;
 }
 
 int ListWindows()
@@ -91,6 +187,14 @@ int main(int argc, char* argv[])
         std::printf("%d\n", dropped ? 1 : 0);
         return 0;
     }
+    if (command == "list-open") {
+        std::printf("%d\n", AnyListOpen(window) ? 1 : 0);
+        return 0;
+    }
+    if (command == "names")
+        return PrintNames(window);
+    if (command == "send" && argc == 4)
+        return Send(window, argv[3]);
     if (command == "focus") {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
