@@ -12,7 +12,8 @@ import unittest
 
 import test_windows
 from catalogue_fixture import query, shortcut
-from layout import placements
+from layout import centre_of, placements
+from program import read_link_file
 
 MAIN_TITLE = test_windows.MAIN_TITLE
 M_1 = query((b"05", b"34", b"31.97"), (b"+", b"22", b"00", b"52.1"))
@@ -22,11 +23,6 @@ def load_tests(loader, tests, pattern):
     """Only this module's tests: the fixture's own run in test_windows."""
     names = [name for name in loader.getTestCaseNames(WindowsDesktop) if name in vars(WindowsDesktop)]
     return unittest.TestSuite(WindowsDesktop(name) for name in names)
-
-
-def centre(control):
-    left, top, width, height = placements()[control]
-    return left + width // 2, top + min(height, 21) // 2
 
 
 def expected_from_wine_shell(url):
@@ -102,23 +98,16 @@ class WindowsDesktop(test_windows.WindowsProgram):
         self.x.wait_for(lambda: self.focused() == control, "the focus on " + control)
 
     def wait_for_text(self, control, text):
-        self.x.wait_for(lambda: self.text_at(centre(control)) == text, "%s to show %r" % (control, text))
-
-    def link_file(self):
-        try:
-            with open(os.path.join(self.folder, "link.url"), "rb") as f:
-                return f.read()
-        except OSError:
-            return None
+        self.x.wait_for(lambda: self.text_of(control) == text, "%s to show %r" % (control, text))
 
     def send(self, what):
         self.assertIsNotNone(self.probe("send", MAIN_TITLE, what), what)
 
     def test_open_link_hands_the_shortcut_in_the_working_folder_to_the_browser(self):
         window = self.start_window()
-        self.x.click(window, *centre("Button1"))
-        self.x.wait_for(lambda: self.link_file() == shortcut(M_1), "link.url")
-        self.x.click(window, *centre("Button3"))
+        self.x.click(window, *centre_of("Button1"))
+        self.x.wait_for(lambda: read_link_file(self.folder) == shortcut(M_1), "link.url")
+        self.x.click(window, *centre_of("Button3"))
         self.x.wait_for(lambda: os.path.exists(self.opened), "the browser to be called", 60)
         with open(self.opened, "rb") as f:
             self.assertEqual(f.read(), expected_from_wine_shell(M_1) + b"\n")
@@ -128,10 +117,10 @@ class WindowsDesktop(test_windows.WindowsProgram):
         # their box is enabled and its text as dark as the link box's; the
         # same text typed into the wide link box shows its ink uncut.
         window = self.start_window()
-        self.x.click(window, *centre("CheckBox1"))
+        self.x.click(window, *centre_of("CheckBox1"))
         self.x.key("Tab")
         self.wait_for_focus("Edit3")
-        self.x.click(window, *centre("Edit1"))
+        self.x.click(window, *centre_of("Edit1"))
         self.x.type("31.97")
         self.x.key("Tab")
         self.wait_for_focus("Button3")  # no caret in the link box
@@ -160,7 +149,7 @@ class WindowsDesktop(test_windows.WindowsProgram):
         for key in keys:
             with self.subTest(key):
                 self.x.key(key)
-                self.x.wait_for(lambda: self.link_file() is not None, "link.url after " + key)
+                self.x.wait_for(lambda: read_link_file(self.folder) is not None, "link.url after " + key)
                 os.remove(os.path.join(self.folder, "link.url"))
 
     def test_return_keypad_enter_and_space_press_the_focused_button_and_nothing_else(self):
@@ -171,10 +160,10 @@ class WindowsDesktop(test_windows.WindowsProgram):
         self.wait_for_focus("Button1")
         self.press_and_see_link_written(["Return", "KP_Enter", "space"])
         # The focus left on the button by a click.
-        self.x.click(window, *centre("Edit8"))
+        self.x.click(window, *centre_of("Edit8"))
         self.wait_for_focus("Edit8")
-        self.x.click(window, *centre("Button1"))
-        self.x.wait_for(lambda: self.link_file() is not None, "link.url after the click")
+        self.x.click(window, *centre_of("Button1"))
+        self.x.wait_for(lambda: read_link_file(self.folder) is not None, "link.url after the click")
         os.remove(os.path.join(self.folder, "link.url"))
         self.wait_for_focus("Button1")
         self.press_and_see_link_written(["Return", "KP_Enter"])
@@ -185,7 +174,7 @@ class WindowsDesktop(test_windows.WindowsProgram):
         self.x.key("Return")
         self.x.type("z")
         self.wait_for_text("Edit1", "z")
-        self.assertIsNone(self.link_file())
+        self.assertIsNone(read_link_file(self.folder))
 
     def choose_ngc_with_the_list_closed(self):
         """Down on the closed catalogue list chooses NGC and looks nothing up:
@@ -193,7 +182,7 @@ class WindowsDesktop(test_windows.WindowsProgram):
         empty them."""
         self.x.key("Down")
         self.wait_for_text("ComboBox1", "NGC")
-        self.assertEqual(self.text_at(centre("Edit3")), "05")
+        self.assertEqual(self.text_of("Edit3"), "05")
 
     def test_the_catalogue_list_looks_up_only_when_its_open_list_closes(self):
         def minimise_and_restore():
@@ -222,8 +211,8 @@ class WindowsDesktop(test_windows.WindowsProgram):
                 self.start_window()
                 self.choose_ngc_with_the_list_closed()
                 act()
-                self.assertEqual(self.text_at(centre("Edit3")), "05", "a lookup ran")
-                self.assertEqual(self.text_at(centre("ComboBox1")), "NGC")
+                self.assertEqual(self.text_of("Edit3"), "05", "a lookup ran")
+                self.assertEqual(self.text_of("ComboBox1"), "NGC")
                 self.end_programs()
                 self.new_folder()
         # Whatever closes an open list looks NGC 1 up, which empties the boxes.
@@ -246,7 +235,7 @@ class WindowsDesktop(test_windows.WindowsProgram):
 
     def test_tab_and_shift_tab_skip_the_disabled_controls_with_typed_coordinates(self):
         window = self.start_window()
-        self.x.click(window, *centre("CheckBox1"))
+        self.x.click(window, *centre_of("CheckBox1"))
         self.wait_for_focus("CheckBox1")
         forward = ["CheckBox1", "Edit3", "Edit4", "Edit7", "Edit5", "Edit6", "Edit9", "ComboBox4", "Edit2",
                    "ComboBox3", "Button1", "Edit1", "Button3", "CheckBox1"]
