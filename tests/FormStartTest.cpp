@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 TEST(TForm1, StartsWithTheInitialContents)
 {
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     EXPECT_EQ(form.Caption(), "Celestrix v.3");
     EXPECT_TRUE(form.Enabled());
     EXPECT_TRUE(form.CheckBox1.Checked());
@@ -55,17 +55,17 @@ TEST(TForm1, StartsWithTheInitialContents)
              static_cast<TControl*>(&form.Button3), static_cast<TControl*>(&form.CheckBox1)})
         EXPECT_TRUE(control->Enabled()) << control->Name();
     EXPECT_EQ(form.Catalogue.LineCount, 0);
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
 }
 
 TEST(TForm1, StartUpLoadsTheCatalogueAndLooksUpM1)
 {
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
     EXPECT_EQ(form.Catalogue.LineCount, 7);
     const std::pair<TEdit*, const char*> shown[] = {
         {&form.Edit3, "05"}, {&form.Edit4, "34"}, {&form.Edit7, "31.97"}, {&form.Edit2, "+"},
@@ -93,10 +93,10 @@ TEST(TForm1, StartUpFailureIsReportedOnceAndTheWindowStillOpens)
         TempFolder folder;
         if (c.folderInPlace)
             std::filesystem::create_directory("m_ngc_ic.txt");
-        RecordingScreen screen;
-        TForm1 form(screen, "Celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "Celestrix");
         form.Create();
-        EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"Celestrix", c.report}}));
+        EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"Celestrix", c.report}}));
         EXPECT_EQ(form.Catalogue.LineCount, 0);
         for (TEdit* box : {&form.Edit3, &form.Edit4, &form.Edit7, &form.Edit5, &form.Edit6, &form.Edit9})
             EXPECT_EQ(box->Text(), "") << box->Name();
@@ -109,13 +109,13 @@ TEST(TForm1, StartUpFailureIsReportedOnceAndTheWindowStillOpens)
 TEST(TForm1, ALookupWithoutACatalogueFindsNothing)
 {
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     form.Edit8.UserEdit("12");
     EXPECT_TRUE(form.Scan.NotFound);
     EXPECT_EQ(form.Edit2.Text(), "+");
-    EXPECT_EQ(screen.errorBoxes.size(), 1u);
+    EXPECT_EQ(desktop.errorBoxes.size(), 1u);
 }
 
 }

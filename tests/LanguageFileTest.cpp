@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 
@@ -59,13 +59,13 @@ TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         folder.Write("language.txt", c.bytes);
-        RecordingScreen screen;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
         form.Create();
         EXPECT_EQ(CaptionsOf(form), c.captions);
         EXPECT_EQ(form.Caption(), "Celestrix v.3");
         EXPECT_EQ(form.CheckBox1.Caption(), "CheckBox1");
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
         EXPECT_EQ(form.Edit3.Text(), "05");
     }
@@ -89,11 +89,11 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         c.prepare();
-        RecordingScreen screen;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
         form.Create();
         EXPECT_EQ(CaptionsOf(form), BuiltIn);
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
     }
 }
@@ -131,11 +131,11 @@ std::string InChildWithoutPrivileges(const std::function<std::string()>& body)
 
 std::string StartAndDescribe()
 {
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     std::string seen;
-    for (const auto& box : screen.errorBoxes)
+    for (const auto& box : desktop.errorBoxes)
         seen += "box: " + box.caption + " / " + box.text + "\n";
     seen += CaptionsOf(form) == BuiltIn ? "built-in captions\n" : "captions changed\n";
     seen += "catalogue lines: " + std::to_string(form.Catalogue.LineCount) + "\n";

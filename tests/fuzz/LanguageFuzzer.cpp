@@ -2,7 +2,7 @@
 // seven lines give, still loads the catalogue, and changes neither file.
 
 #include "FuzzSupport.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "app/Unit1.h"
 
 #include <array>
@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines = fuzz::ExpectedLines(bytes);
     lines.resize(7);
 
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
 
-    fuzz::Check(screen.errorBoxes.empty(), "a readable language file is reported as an error");
+    fuzz::Check(desktop.errorBoxes.empty(), "a readable language file is reported as an error");
     const std::array<const TCaptionedControl*, 7> relabelled = {
         &form.Button1, &form.Button3, &form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
     for (std::size_t i = 0; i < relabelled.size(); ++i)

@@ -3,9 +3,8 @@
 // it, and whether every caption fits its control in the window's font.
 
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
-#include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
@@ -27,8 +26,10 @@
 namespace {
 
 // The controls a language file relabels, in the order of its lines.
-constexpr std::array<const char*, 7> RelabelledControls = {
-    "Button1", "Button3", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
+std::array<const TCaptionedControl*, 7> RelabelledControls(const TForm1& form)
+{
+    return {&form.Button1, &form.Button3, &form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
+}
 
 // The captions as Windows-1252 bytes, in the order of the file's lines.
 struct Language {
@@ -91,8 +92,8 @@ public:
     }
 
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop;
+    TForm1 form{desktop, "celestrix"};
 };
 
 std::string TestNameOf(const ::testing::TestParamInfo<Language>& info)
@@ -132,7 +133,7 @@ TEST_P(ShippedLanguageFile, HoldsSevenWindows1252LinesEndingInCrLf)
 TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
 {
     StartedWithLanguage started(GetParam());
-    EXPECT_TRUE(started.screen.errorBoxes.empty());
+    EXPECT_TRUE(started.desktop.errorBoxes.empty());
     EXPECT_EQ(CaptionsOf(started.form), GetParam().captions);
     EXPECT_EQ(started.form.Edit3.Text(), "05");
     EXPECT_EQ(started.form.Edit5.Text(), "22");
@@ -147,9 +148,10 @@ TEST_P(CaptionsInTheWindow, EachFitsItsTwentyOnePixelControlInTheWindowsFont)
     StartedWithLanguage started(GetParam());
     MainWindow window(started.form);
     const QStringList families = ControlFont().families();
-    for (const char* name : RelabelledControls) {
-        const QWidget* widget = window.Widget(name);
-        ASSERT_EQ(widget->height(), PlacementOf(name).Height) << name;
+    for (const TCaptionedControl* control : RelabelledControls(started.form)) {
+        const std::string& name = control->Name();
+        const QWidget* widget = window.Widget(*control);
+        ASSERT_EQ(widget->height(), control->Placement().Height) << name;
         ASSERT_TRUE(families.contains(QFontInfo(widget->font()).family()))
             << name << " is drawn in " << QFontInfo(widget->font()).family().toStdString()
             << ", none of the window's fonts is installed";

@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 #include "app/qt/MainWindow.h"
@@ -11,9 +11,9 @@
 
 namespace {
 
-QString ShownText(const MainWindow& window, std::string_view name)
+QString ShownText(const MainWindow& window, const TControl& control)
 {
-    QWidget* widget = window.Widget(name);
+    QWidget* widget = window.Widget(control);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -28,22 +28,22 @@ TEST(LanguageCaptions, TheWindowShowsTheFilesLinesAsWindows1252Text)
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     folder.Write("language.txt", "Cr\xE9" "er le lien\r\nOuvrir\r\n\x80 version\r\nChamp \xB0\r\nCatalogue\r\n"
                                  "\xC0lpha\r\n\xD0\xE9lta \x93\x94\r\n");
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     MainWindow window(form);
-    const std::pair<const char*, const char*> shown[] = {
-        {"Button1", "Cr\u00e9er le lien"},
-        {"Button3", "Ouvrir"},
-        {"Panel1", "\u20ac version"},
-        {"Panel2", "Champ \u00b0"},
-        {"Panel3", "Catalogue"},
-        {"Panel4", "\u00c0lpha"},
-        {"Panel5", "\u00d0\u00e9lta \u201c\u201d"},
+    const std::pair<const TControl*, const char*> shown[] = {
+        {&form.Button1, "Cr\u00e9er le lien"},
+        {&form.Button3, "Ouvrir"},
+        {&form.Panel1, "\u20ac version"},
+        {&form.Panel2, "Champ \u00b0"},
+        {&form.Panel3, "Catalogue"},
+        {&form.Panel4, "\u00c0lpha"},
+        {&form.Panel5, "\u00d0\u00e9lta \u201c\u201d"},
     };
-    for (const auto& [name, text] : shown)
-        EXPECT_EQ(ShownText(window, name), QString::fromUtf8(text)) << name;
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    for (const auto& [control, text] : shown)
+        EXPECT_EQ(ShownText(window, *control), QString::fromUtf8(text)) << control->Name();
+    EXPECT_TRUE(desktop.errorBoxes.empty());
 }
 
 }

@@ -1,0 +1,52 @@
+#include "app/win32/Win32Desktop.h"
+
+#include "app/InstanceGuard.h"
+
+#include <shellapi.h>
+
+Win32Desktop::Win32Desktop(HWND applicationWindow)
+    : applicationWindow_(applicationWindow)
+{
+}
+
+void Win32Desktop::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+}
+
+// A message box with only an OK button closes with Enter and with Esc.
+void Win32Desktop::ShowWarningBox(const std::string& caption, const std::string& text)
+{
+    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONWARNING | MB_OK);
+}
+
+namespace {
+// The top-level windows, in Z order, from the first of the level of the
+// application window.
+std::vector<TopLevelWindow> TopLevelWindows(HWND applicationWindow)
+{
+    std::vector<TopLevelWindow> windows;
+    for (HWND window = GetWindow(applicationWindow, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        TopLevelWindow seen;
+        seen.BelongsToThisCopy = window == applicationWindow;
+        seen.HasOwner = GetWindow(window, GW_OWNER) != nullptr;
+        if (!seen.BelongsToThisCopy && !seen.HasOwner) {
+            char title[TitleBufferSize] = {};
+            GetWindowTextA(window, title, static_cast<int>(sizeof title));
+            seen.Title = title;
+        }
+        windows.push_back(std::move(seen));
+    }
+    return windows;
+}
+}
+
+bool Win32Desktop::AnotherCopyRunning(const std::string& applicationTitle)
+{
+    return applicationWindow_ && AnyRunningCopy(TopLevelWindows(applicationWindow_), applicationTitle);
+}
+
+void Win32Desktop::OpenShortcut(const std::string& fileName)
+{
+    ShellExecuteA(applicationWindow_, nullptr, fileName.c_str(), nullptr, nullptr, SW_RESTORE);
+}
