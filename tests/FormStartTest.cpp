@@ -1,11 +1,13 @@
 #include "Fixtures.h"
 #include "RecordingDesktop.h"
 #include "TempFolder.h"
+#include "app/Layout.h"
 #include "app/Unit1.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -56,6 +58,33 @@ TEST(TForm1, StartsWithTheInitialContents)
         EXPECT_TRUE(control->Enabled()) << control->Name();
     EXPECT_EQ(form.Catalogue.LineCount, 0);
     EXPECT_TRUE(desktop.errorBoxes.empty());
+}
+
+// A slip in the window's table (a role or a Tab turn given twice, a control
+// outside the picture) shows here before any layer draws it.
+TEST(TForm1, EachControlHasItsOwnRoleAndTabTurnInsideThePicture)
+{
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
+    std::set<std::string> roles;
+    const ControlPlacement client = ClientArea(form.Controls());
+    EXPECT_EQ(client.Width, 353);
+    EXPECT_EQ(client.Height, 202);
+    for (const TControl* control : form.Controls()) {
+        SCOPED_TRACE(control->Name());
+        EXPECT_TRUE(roles.insert(control->Role()).second) << "the role \"" << control->Role() << "\" twice";
+        const ControlPlacement& at = control->Placement();
+        EXPECT_TRUE(at.Left >= 0 && at.Top >= 0 && at.Left + at.Width <= 353 && at.Top + at.Height <= 202);
+    }
+    EXPECT_EQ(form.Edit3.Role(), "Right ascension hours");
+    EXPECT_EQ(form.Edit8.Role(), "Object number");
+
+    const std::vector<TControl*> inTabOrder = InTabOrder(form.Controls());
+    ASSERT_EQ(inTabOrder.size(), 20u) << "all but the picture";
+    for (std::size_t turn = 0; turn < inTabOrder.size(); ++turn)
+        EXPECT_EQ(inTabOrder[turn]->TabOrder(), static_cast<int>(turn)) << inTabOrder[turn]->Name();
+    EXPECT_EQ(inTabOrder.front(), &form.ComboBox1);
+    EXPECT_EQ(inTabOrder.back(), &form.Edit2);
 }
 
 TEST(TForm1, StartUpLoadsTheCatalogueAndLooksUpM1)
