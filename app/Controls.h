@@ -2,14 +2,56 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using TNotifyEvent = std::function<void()>;
 
-// A control of the window: a named holder of texts, flags and a selection.
-// The screen layer that shows it sets OnInvalidate to hear of every change
-// to what it shows; the program's own events are the On... members of the
-// kinds below.
+class TEdit;
+class TComboBox;
+class TCheckBox;
+class TButton;
+class TPanel;
+class TImage;
+
+// Where a control sits in the window's client area, in pixels at 96 pixels
+// per inch. A drop-down list's height is its least height.
+struct ControlPlacement {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The Tab order of a control that takes no part in the Tab walk; the turns
+// of the others count from 0.
+inline constexpr int NoTabOrder = -1;
+
+// What a control looks like to a layer beyond its state.
+struct ControlLook {
+    ControlPlacement Placement;
+    int TabOrder = NoTabOrder;
+    bool HandCursor = false;
+    // What the control is for, as a person would name it.
+    std::string Role;
+};
+
+// Each kind of control, for a layer that makes one widget for each control.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void Visit(TEdit& edit) = 0;
+    virtual void Visit(TComboBox& list) = 0;
+    virtual void Visit(TCheckBox& checkBox) = 0;
+    virtual void Visit(TButton& button) = 0;
+    virtual void Visit(TPanel& panel) = 0;
+    virtual void Visit(TImage& image) = 0;
+};
+
+// A control of the window: a named holder of texts, flags and a selection,
+// with its place and looks. The layer that shows it sets OnInvalidate to hear
+// of every change to what it shows; the program's own events are the On...
+// members of the kinds below.
 class TControl {
 public:
     explicit TControl(std::string name);
@@ -21,6 +63,15 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
+    const ControlPlacement& Placement() const { return look_.Placement; }
+    int TabOrder() const { return look_.TabOrder; }
+    bool HandCursor() const { return look_.HandCursor; }
+    const std::string& Role() const { return look_.Role; }
+    // Set once, by the window that holds the control.
+    void SetLook(ControlLook look) { look_ = std::move(look); }
+
+    virtual void Accept(ControlVisitor& visitor) = 0;
+
     TNotifyEvent OnInvalidate;
 
 protected:
@@ -30,6 +81,24 @@ protected:
 private:
     std::string name_;
     bool enabled_ = true;
+    ControlLook look_;
+};
+
+// Keeps an OnInvalidate pointing at what shows the state for as long as this
+// lives: a widget that goes leaves no call into itself behind.
+class InvalidateBinding {
+public:
+    InvalidateBinding(TNotifyEvent& onInvalidate, TNotifyEvent refresh)
+        : onInvalidate_(onInvalidate)
+    {
+        onInvalidate_ = std::move(refresh);
+    }
+    ~InvalidateBinding() { onInvalidate_ = nullptr; }
+    InvalidateBinding(const InvalidateBinding&) = delete;
+    InvalidateBinding& operator=(const InvalidateBinding&) = delete;
+
+private:
+    TNotifyEvent& onInvalidate_;
 };
 
 // A control with a caption: push button, label panel, check box.
@@ -49,6 +118,7 @@ private:
 class TEdit : public TControl {
 public:
     TEdit(std::string name, int maxLength, std::string text = {});
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
@@ -73,6 +143,7 @@ private:
 class TComboBox : public TControl {
 public:
     TComboBox(std::string name, std::vector<std::string> items, int itemIndex);
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     const std::vector<std::string>& Items() const { return items_; }
     int ItemIndex() const { return itemIndex_; }
@@ -95,6 +166,7 @@ private:
 class TCheckBox : public TCaptionedControl {
 public:
     TCheckBox(std::string name, std::string caption, bool checked);
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
@@ -109,6 +181,7 @@ private:
 class TButton : public TCaptionedControl {
 public:
     using TCaptionedControl::TCaptionedControl;
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
     void Click();
 
     TNotifyEvent OnClick;
@@ -117,10 +190,12 @@ public:
 class TPanel : public TCaptionedControl {
 public:
     using TCaptionedControl::TCaptionedControl;
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };
 
-// The background picture; the screen layer decodes and draws it.
+// The background picture; the layer that shows it decodes and draws it.
 class TImage : public TControl {
 public:
     using TControl::TControl;
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };

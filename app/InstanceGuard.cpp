@@ -12,16 +12,19 @@ std::string_view AsReadIntoBuffer(std::string_view title)
 }
 }
 
-// An empty application title is never matched: untitled windows abound, and
-// every start would be refused.
+bool RecognisableTitle(const std::string& applicationTitle)
+{
+    return !applicationTitle.empty() && AsReadIntoBuffer(applicationTitle) == applicationTitle;
+}
+
 bool IsRunningCopy(const TopLevelWindow& window, const std::string& applicationTitle)
 {
-    if (window.BelongsToThisCopy || window.HasOwner || applicationTitle.empty())
+    if (window.BelongsToThisCopy || window.HasOwner || !RecognisableTitle(applicationTitle))
         return false;
     return AsReadIntoBuffer(window.Title) == applicationTitle;
 }
 
-bool AnotherCopyRunning(const std::vector<TopLevelWindow>& windows, const std::string& applicationTitle)
+bool AnyRunningCopy(const std::vector<TopLevelWindow>& windows, const std::string& applicationTitle)
 {
     return std::any_of(windows.begin(), windows.end(),
         [&](const TopLevelWindow& window) { return IsRunningCopy(window, applicationTitle); });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/Screen.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,8 +11,24 @@ inline constexpr const char* AlreadyRunningText = "Celestrix is already running!
 // terminating zero, so at most 127 characters take part in the comparison.
 inline constexpr std::size_t TitleBufferSize = 128;
 
+// A top-level window as the guard against a second copy sees it, where the
+// desktop shows its windows.
+struct TopLevelWindow {
+    // This copy's own application window, or another window its toolkit made.
+    bool BelongsToThisCopy = false;
+    bool HasOwner = false;
+    // The title's bytes as read; a layer need not read more than 128.
+    std::string Title;
+};
+
+// Whether a copy can be known by this application title at all: an empty one
+// is never matched (untitled windows abound, and every start would be
+// refused), nor one too long to be read back whole.
+bool RecognisableTitle(const std::string& applicationTitle);
+
 // Whether the window is another copy's application window: not this copy's,
 // without an owner, and titled exactly with the application title.
 bool IsRunningCopy(const TopLevelWindow& window, const std::string& applicationTitle);
 
-bool AnotherCopyRunning(const std::vector<TopLevelWindow>& windows, const std::string& applicationTitle);
+// Whether any of the desktop's top-level windows is another copy's.
+bool AnyRunningCopy(const std::vector<TopLevelWindow>& windows, const std::string& applicationTitle);

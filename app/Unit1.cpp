@@ -2,11 +2,12 @@
 
 #include "app/InstanceGuard.h"
 #include "app/LanguageFile.h"
-#include "common/ErrorReport.h"
 #include "common/IoError.h"
 #include "common/NativeFile.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int CoordinateLimit = 4;
@@ -27,7 +28,7 @@ std::vector<std::string> FieldOfViewItems()
 }
 }
 
-TForm1::TForm1(Screen& screen, std::string applicationTitle)
+TForm1::TForm1(Desktop& desktop, std::string applicationTitle)
     : Image1("Image1")
     , Button1("Button1", "Generate link")
     , Edit1("Edit1", 0)
@@ -49,12 +50,19 @@ TForm1::TForm1(Screen& screen, std::string applicationTitle)
     , Panel4("Panel4", "Alpha (H,M,S):")
     , Panel5("Panel5", "Delta (+ or -, \xB0, ', \"):")
     , Edit2("Edit2", SignLimit, "+")
-    , screen_(screen)
+    , desktop_(desktop)
     , applicationTitle_(std::move(applicationTitle))
 {
+    SetLooks();
     for (TEdit* box : CoordinateBoxesInModeOrder())
         box->SetEnabled(false);
     BindHandlers();
+}
+
+void TForm1::SetLooks()
+{
+    for (const ControlRow& row : ControlTable())
+        row.Control.SetLook({row.Placement, row.TabOrder, row.HandCursor, row.Role});
 }
 
 void TForm1::BindHandlers()
@@ -72,14 +80,25 @@ void TForm1::BindHandlers()
 
 std::array<TControl*, 21> TForm1::Controls()
 {
-    return {&Image1, &Button1, &Edit1, &Edit3, &Edit4, &Edit5, &Edit6,
-        &Button3, &ComboBox1, &Edit8, &Edit7, &Edit9, &ComboBox3, &CheckBox1,
-        &ComboBox4, &Panel1, &Panel2, &Panel3, &Panel4, &Panel5, &Edit2};
+    std::array<TControl*, 21> controls{};
+    const auto table = ControlTable();
+    std::transform(table.begin(), table.end(), controls.begin(), [](const ControlRow& row) { return &row.Control; });
+    return controls;
 }
 
 std::array<TEdit*, 7> TForm1::CoordinateBoxesInModeOrder()
 {
     return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit2};
+}
+
+std::array<TEdit*, 7> TForm1::CoordinateBoxesInFillOrder()
+{
+    return {&Edit3, &Edit4, &Edit7, &Edit2, &Edit5, &Edit6, &Edit9};
+}
+
+std::array<TEdit*, 7> TForm1::BoxesEmptiedWhenNotFound()
+{
+    return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit1};
 }
 
 // The controls the lines of the language file relabel, line by line.
@@ -125,7 +144,7 @@ void TForm1::RunHandler(Handler handler)
 
 void TForm1::ReportError(const std::string& message)
 {
-    screen_.ShowErrorBox(applicationTitle_, ErrorReportText(message));
+    desktop_.ReportError(applicationTitle_, message);
 }
 
 void TForm1::SetEnabled(bool enabled)
@@ -152,9 +171,9 @@ void TForm1::FormCreate()
 
 bool TForm1::AnotherCopyStopsStart()
 {
-    if (!AnotherCopyRunning(screen_.TopLevelWindows(), applicationTitle_))
+    if (!desktop_.AnotherCopyRunning(applicationTitle_))
         return false;
-    screen_.ShowWarningBox(AlreadyRunningCaption, AlreadyRunningText);
+    desktop_.ShowWarningBox(AlreadyRunningCaption, AlreadyRunningText);
     terminated_ = true;
     return true;
 }
@@ -213,7 +232,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
-    screen_.OpenShortcut(LinkFileName);
+    desktop_.OpenShortcut(LinkFileName);
 }
 
 void TForm1::CheckBox1Click()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Controls.h"
-#include "app/Screen.h"
+#include "app/Desktop.h"
 #include "catalogue/Lookup.h"
 
 #include <array>
@@ -11,7 +11,7 @@
 // bound to their events, and the state the handlers share.
 class TForm1 : private LookupTarget {
 public:
-    TForm1(Screen& screen, std::string applicationTitle);
+    TForm1(Desktop& desktop, std::string applicationTitle);
     ~TForm1() override = default;
 
     // Runs FormCreate, the start-up sequence; the window is still hidden.
@@ -25,30 +25,79 @@ public:
     bool Enabled() const { return enabled_; }
     TNotifyEvent OnInvalidate;
 
-    TImage Image1;
-    TButton Button1;
-    TEdit Edit1;
-    TEdit Edit3;
-    TEdit Edit4;
-    TEdit Edit5;
-    TEdit Edit6;
-    TButton Button3;
-    TComboBox ComboBox1;
-    TEdit Edit8;
-    TEdit Edit7;
-    TEdit Edit9;
-    TComboBox ComboBox3;
-    TCheckBox CheckBox1;
-    TComboBox ComboBox4;
-    TPanel Panel1;
-    TPanel Panel2;
-    TPanel Panel3;
-    TPanel Panel4;
-    TPanel Panel5;
-    TEdit Edit2;
+    // The controls, in creation order: the picture first, beneath the others.
+    TImage Image1;        // the star-field picture behind everything
+    TButton Button1;      // "Generate link"
+    TEdit Edit1;          // the link: the generated URL
+    TEdit Edit3;          // right ascension, hours
+    TEdit Edit4;          // right ascension, minutes
+    TEdit Edit5;          // declination, degrees
+    TEdit Edit6;          // declination, minutes
+    TButton Button3;      // "Open link"
+    TComboBox ComboBox1;  // the catalogue: M, NGC or IC
+    TEdit Edit8;          // the object's number in the catalogue
+    TEdit Edit7;          // right ascension, seconds
+    TEdit Edit9;          // declination, seconds
+    TComboBox ComboBox3;  // the field of view
+    TCheckBox CheckBox1;  // the mode switch: checked is catalogue mode
+    TComboBox ComboBox4;  // the survey
+    TPanel Panel1;        // label of the survey list
+    TPanel Panel2;        // label of the field-of-view list
+    TPanel Panel3;        // label of the catalogue choice
+    TPanel Panel4;        // label of the right-ascension boxes
+    TPanel Panel5;        // label of the declination boxes
+    TEdit Edit2;          // declination, sign
 
+private:
+    struct ControlRow {
+        TControl& Control;
+        ControlPlacement Placement;
+        int TabOrder;
+        bool HandCursor;
+        const char* Role;
+    };
+    // Each control's place (client pixels at 96 pixels per inch), its turn in
+    // the Tab walk, whether the mouse shows the hand over it, and its role.
+    std::array<ControlRow, 21> ControlTable()
+    {
+        constexpr bool Hand = true;
+        constexpr bool Arrow = false;
+        return {{
+            {Image1, {0, 0, 353, 202}, NoTabOrder, Arrow, "Star field"},
+            {Button1, {10, 13, 95, 21}, 3, Hand, "Generate link"},
+            {Edit1, {110, 13, 95, 21}, 4, Arrow, "Link"},
+            {Edit3, {208, 128, 33, 21}, 7, Arrow, "Right ascension hours"},
+            {Edit4, {248, 128, 33, 21}, 8, Arrow, "Right ascension minutes"},
+            {Edit5, {208, 158, 33, 21}, 10, Arrow, "Declination degrees"},
+            {Edit6, {248, 158, 33, 21}, 11, Arrow, "Declination minutes"},
+            {Button3, {215, 13, 106, 21}, 5, Hand, "Open link"},
+            {ComboBox1, {215, 78, 60, 21}, 0, Hand, "Catalogue"},
+            {Edit8, {288, 78, 33, 21}, 1, Arrow, "Object number"},
+            {Edit7, {288, 128, 33, 21}, 9, Arrow, "Right ascension seconds"},
+            {Edit9, {288, 158, 33, 21}, 12, Arrow, "Declination seconds"},
+            {ComboBox3, {110, 78, 95, 21}, 2, Hand, "Field of view"},
+            {CheckBox1, {215, 52, 13, 13}, 6, Hand, "Catalogue mode"},
+            {ComboBox4, {10, 78, 95, 21}, 13, Hand, "Survey"},
+            {Panel1, {10, 48, 95, 21}, 14, Arrow, "Survey label"},
+            {Panel2, {110, 48, 95, 21}, 15, Arrow, "Field of view label"},
+            {Panel3, {240, 48, 81, 21}, 16, Arrow, "Catalogue label"},
+            {Panel4, {10, 128, 130, 21}, 17, Arrow, "Right ascension label"},
+            {Panel5, {10, 158, 130, 21}, 18, Arrow, "Declination label"},
+            {Edit2, {176, 158, 21, 21}, 19, Arrow, "Declination sign"},
+        }};
+    }
+
+public:
     // Every control, in creation order.
     std::array<TControl*, 21> Controls();
+
+    // The coordinate boxes in the three orders the window goes through them:
+    // the mode switch enables or disables them; the lookup writes a found
+    // object's fields into them; a lookup that finds nothing empties the six
+    // numeric ones and the link.
+    std::array<TEdit*, 7> CoordinateBoxesInModeOrder();
+    std::array<TEdit*, 7> CoordinateBoxesInFillOrder();
+    std::array<TEdit*, 7> BoxesEmptiedWhenNotFound();
 
     // The catalogue, the last lookup, and the texts "Generate link" captured.
     LineStore Catalogue;
@@ -56,6 +105,9 @@ public:
     std::string SignText;
     std::string SurveyText;
     std::string SizeText;
+
+    // The default error report: the error's message under the application title.
+    void ReportError(const std::string& message);
 
     void FormCreate();
     bool AnotherCopyStopsStart();
@@ -73,9 +125,8 @@ private:
     using Handler = void (TForm1::*)();
     TNotifyEvent Bind(Handler handler);
     void RunHandler(Handler handler);
-    void ReportError(const std::string& message);
     void BindHandlers();
-    std::array<TEdit*, 7> CoordinateBoxesInModeOrder();
+    void SetLooks();
     std::array<TCaptionedControl*, 7> CaptionsInLanguageOrder();
     void SetEnabled(bool enabled);
 
@@ -85,7 +136,7 @@ private:
     void SetCoordinate(CoordinateBox box, const std::string& text) override;
     void ClearForNotFound() override;
 
-    Screen& screen_;
+    Desktop& desktop_;
     std::string applicationTitle_;
     std::string caption_ = "Celestrix v.3";
     bool enabled_ = true;

@@ -1,7 +1,7 @@
 // What the user waits for on the real widgets (offscreen): one digit typed
 // into Edit8 with a full catalogue, and the window's first paint.
 #include "BenchCatalogue.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 #include "app/qt/MainWindow.h"
@@ -27,8 +27,8 @@ constexpr int IcIndex = 2;
 // The program's window state and main window on a full catalogue, shown.
 struct Program {
     TempFolder folder;
-    RecordingScreen screen; // an error box would void the figures
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop; // an error box would void the figures
+    TForm1 form{desktop, "celestrix"};
     std::unique_ptr<MainWindow> window;
 
     Program()
@@ -42,7 +42,7 @@ struct Program {
             std::abort();
     }
 
-    QLineEdit* Edit8() const { return dynamic_cast<QLineEdit*>(window->Widget("Edit8")); }
+    QLineEdit* Edit8() const { return dynamic_cast<QLineEdit*>(window->Widget(form.Edit8)); }
 };
 
 using Clock = std::chrono::steady_clock;
@@ -112,7 +112,7 @@ void TypeLastDigit(benchmark::State& state, Program& program, const std::string&
         });
     }
     times.Report(state);
-    if (program.form.Edit8.Text() != number || !program.screen.errorBoxes.empty())
+    if (program.form.Edit8.Text() != number || !program.desktop.errorBoxes.empty())
         state.SkipWithError("the digit did not reach the lookup");
     const bool found = !program.form.Edit3.Text().empty();
     if (found != (number == LastObjectNumber))
@@ -141,7 +141,7 @@ void FirstPaint(benchmark::State& state, Program& program)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<TForm1>(program.screen, "celestrix");
+        auto form = std::make_unique<TForm1>(program.desktop, "celestrix");
         form->Create();
         auto window = std::make_unique<MainWindow>(*form);
         state.ResumeTiming();

@@ -1,6 +1,6 @@
 // Decoding the window's star-field picture, as its first paint does.
 #include "TempFolder.h"
-#include "app/StarField.h"
+#include "app/JpegDecoder.h"
 
 #include <benchmark/benchmark.h>
 

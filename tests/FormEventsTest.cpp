@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 
@@ -91,8 +91,8 @@ protected:
         form.Create();
     }
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop;
+    TForm1 form{desktop, "celestrix"};
 };
 
 TEST_F(StartedForm, WindowTakesNoInputWhileALookupWritesTheBoxes)
@@ -132,9 +132,9 @@ TEST_F(StartedForm, ErrorsOfNestedHandlersAreReportedOnceByTheOutermost)
 {
     std::filesystem::create_directory("link.url");
     form.Button1.Click();
-    ASSERT_EQ(screen.errorBoxes.size(), 1u);
-    EXPECT_EQ(screen.errorBoxes[0].text, "File access denied.");
-    EXPECT_EQ(screen.errorBoxes[0].caption, "celestrix");
+    ASSERT_EQ(desktop.errorBoxes.size(), 1u);
+    EXPECT_EQ(desktop.errorBoxes[0].text, "File access denied.");
+    EXPECT_EQ(desktop.errorBoxes[0].caption, "celestrix");
 }
 
 }

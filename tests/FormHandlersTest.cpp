@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 
@@ -19,8 +19,8 @@ protected:
     std::string LinkFile() const { return folder.Read("link.url"); }
 
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop;
+    TForm1 form{desktop, "celestrix"};
 };
 
 TEST_F(Handlers, GenerateLinkShowsAndWritesTheQuery)
@@ -33,7 +33,7 @@ TEST_F(Handlers, GenerateLinkShowsAndWritesTheQuery)
     EXPECT_EQ(form.SizeText, "5");
     form.Button1.Click();
     EXPECT_EQ(LinkFile(), ShortcutWith(M1Url));
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
 }
 
 TEST_F(Handlers, NotFoundInCatalogueModeWritesAnEmptyLink)
@@ -144,11 +144,11 @@ TEST_F(Handlers, AFailedWriteIsReportedAndTheNextOneSucceeds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen.errorBoxes.clear();
+        desktop.errorBoxes.clear();
         form.Edit8.UserEdit("2");
         c.make();
         form.Button1.Click();
-        EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"celestrix", c.report}}));
+        EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", c.report}}));
         form.Edit8.UserEdit("1");
         form.Button1.Click();
         EXPECT_EQ(form.Edit1.Text(), M1Url);
@@ -156,7 +156,7 @@ TEST_F(Handlers, AFailedWriteIsReportedAndTheNextOneSucceeds)
         std::filesystem::remove("link.url");
         form.Button1.Click();
         EXPECT_EQ(LinkFile(), ShortcutWith(M1Url));
-        EXPECT_EQ(screen.errorBoxes.size(), 2u);
+        EXPECT_EQ(desktop.errorBoxes.size(), 2u);
         std::filesystem::remove("link.url");
     }
 }
@@ -167,11 +167,11 @@ TEST_F(Handlers, ALinkUrlLeadingToAnInputFileNeverOverwritesIt)
     folder.Write("language.txt", "Generate link\r\n");
     for (const char* input : {"m_ngc_ic.txt", "language.txt"}) {
         SCOPED_TRACE(input);
-        screen.errorBoxes.clear();
+        desktop.errorBoxes.clear();
         const std::string before = folder.Read(input);
         std::filesystem::create_symlink(input, "link.url");
         form.Button1.Click();
-        EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"celestrix", "File access denied."}}));
+        EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", "File access denied."}}));
         EXPECT_EQ(folder.Read(input), before);
         EXPECT_EQ(form.Edit1.Text(), M1Url);
         std::filesystem::remove("link.url");
@@ -185,8 +185,8 @@ TEST_F(Handlers, ALinkUrlLeadingToAnInputFileNeverOverwritesIt)
 TEST_F(Handlers, OpenLinkHandsTheShortcutToTheDesktop)
 {
     form.Button3.Click();
-    EXPECT_EQ(screen.openedShortcuts, std::vector<std::string>{"link.url"});
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_EQ(desktop.openedShortcuts, std::vector<std::string>{"link.url"});
+    EXPECT_TRUE(desktop.errorBoxes.empty());
 }
 
 }

@@ -1,18 +1,20 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
+#include "app/Layout.h"
 #include "app/Unit1.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
 TEST(TForm1, StartsWithTheInitialContents)
 {
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     EXPECT_EQ(form.Caption(), "Celestrix v.3");
     EXPECT_TRUE(form.Enabled());
     EXPECT_TRUE(form.CheckBox1.Checked());
@@ -55,17 +57,44 @@ TEST(TForm1, StartsWithTheInitialContents)
              static_cast<TControl*>(&form.Button3), static_cast<TControl*>(&form.CheckBox1)})
         EXPECT_TRUE(control->Enabled()) << control->Name();
     EXPECT_EQ(form.Catalogue.LineCount, 0);
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
+}
+
+// A slip in the window's table (a role or a Tab turn given twice, a control
+// outside the picture) shows here before any layer draws it.
+TEST(TForm1, EachControlHasItsOwnRoleAndTabTurnInsideThePicture)
+{
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
+    std::set<std::string> roles;
+    const ControlPlacement client = ClientArea(form.Controls());
+    EXPECT_EQ(client.Width, 353);
+    EXPECT_EQ(client.Height, 202);
+    for (const TControl* control : form.Controls()) {
+        SCOPED_TRACE(control->Name());
+        EXPECT_TRUE(roles.insert(control->Role()).second) << "the role \"" << control->Role() << "\" twice";
+        const ControlPlacement& at = control->Placement();
+        EXPECT_TRUE(at.Left >= 0 && at.Top >= 0 && at.Left + at.Width <= 353 && at.Top + at.Height <= 202);
+    }
+    EXPECT_EQ(form.Edit3.Role(), "Right ascension hours");
+    EXPECT_EQ(form.Edit8.Role(), "Object number");
+
+    const std::vector<TControl*> inTabOrder = InTabOrder(form.Controls());
+    ASSERT_EQ(inTabOrder.size(), 20u) << "all but the picture";
+    for (std::size_t turn = 0; turn < inTabOrder.size(); ++turn)
+        EXPECT_EQ(inTabOrder[turn]->TabOrder(), static_cast<int>(turn)) << inTabOrder[turn]->Name();
+    EXPECT_EQ(inTabOrder.front(), &form.ComboBox1);
+    EXPECT_EQ(inTabOrder.back(), &form.Edit2);
 }
 
 TEST(TForm1, StartUpLoadsTheCatalogueAndLooksUpM1)
 {
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
     EXPECT_EQ(form.Catalogue.LineCount, 7);
     const std::pair<TEdit*, const char*> shown[] = {
         {&form.Edit3, "05"}, {&form.Edit4, "34"}, {&form.Edit7, "31.97"}, {&form.Edit2, "+"},
@@ -93,10 +122,10 @@ TEST(TForm1, StartUpFailureIsReportedOnceAndTheWindowStillOpens)
         TempFolder folder;
         if (c.folderInPlace)
             std::filesystem::create_directory("m_ngc_ic.txt");
-        RecordingScreen screen;
-        TForm1 form(screen, "Celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "Celestrix");
         form.Create();
-        EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"Celestrix", c.report}}));
+        EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"Celestrix", c.report}}));
         EXPECT_EQ(form.Catalogue.LineCount, 0);
         for (TEdit* box : {&form.Edit3, &form.Edit4, &form.Edit7, &form.Edit5, &form.Edit6, &form.Edit9})
             EXPECT_EQ(box->Text(), "") << box->Name();
@@ -109,13 +138,13 @@ TEST(TForm1, StartUpFailureIsReportedOnceAndTheWindowStillOpens)
 TEST(TForm1, ALookupWithoutACatalogueFindsNothing)
 {
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     form.Edit8.UserEdit("12");
     EXPECT_TRUE(form.Scan.NotFound);
     EXPECT_EQ(form.Edit2.Text(), "+");
-    EXPECT_EQ(screen.errorBoxes.size(), 1u);
+    EXPECT_EQ(desktop.errorBoxes.size(), 1u);
 }
 
 }

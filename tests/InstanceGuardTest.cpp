@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/InstanceGuard.h"
 #include "app/Unit1.h"
@@ -73,20 +73,20 @@ TEST(TForm1, AnotherCopyRunningStopsTheStartWithAWarning)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         folder.Write("language.txt", "Go\r\n");
-        RecordingScreen screen;
-        screen.windows = c.windows;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        desktop.windows = c.windows;
+        TForm1 form(desktop, "celestrix");
         form.Create();
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Terminated(), c.stopped);
         if (c.stopped) {
-            EXPECT_EQ(screen.warningBoxes,
-                (std::vector<RecordingScreen::Box>{{"Warning", "Celestrix is already running!"}}));
+            EXPECT_EQ(desktop.warningBoxes,
+                (std::vector<RecordingDesktop::Box>{{"Warning", "Celestrix is already running!"}}));
             EXPECT_EQ(form.Button1.Caption(), "Generate link");
             EXPECT_EQ(form.Catalogue.LineCount, 0);
             EXPECT_EQ(form.Edit3.Text(), "");
         } else {
-            EXPECT_TRUE(screen.warningBoxes.empty());
+            EXPECT_TRUE(desktop.warningBoxes.empty());
             EXPECT_EQ(form.Button1.Caption(), "Go");
             EXPECT_EQ(form.Catalogue.LineCount, 7);
             EXPECT_EQ(form.Edit3.Text(), "05");

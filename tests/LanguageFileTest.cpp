@@ -1,6 +1,6 @@
 #include "Captions.h"
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 
@@ -50,13 +50,13 @@ TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         folder.Write("language.txt", c.bytes);
-        RecordingScreen screen;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
         form.Create();
         EXPECT_EQ(CaptionsOf(form), c.captions);
         EXPECT_EQ(form.Caption(), "Celestrix v.3");
         EXPECT_EQ(form.CheckBox1.Caption(), "CheckBox1");
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
         EXPECT_EQ(form.Edit3.Text(), "05");
     }
@@ -101,11 +101,11 @@ TEST(LanguageFile, AUtf8FileIsConvertedAndAnyOtherReadAsWindows1252)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         folder.Write("language.txt", c.bytes);
-        RecordingScreen screen;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
         form.Create();
         EXPECT_EQ(CaptionsOf(form), c.captions);
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
     }
 }
@@ -132,11 +132,11 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
         TempFolder folder;
         folder.Write("m_ngc_ic.txt", SmallCatalogue);
         c.prepare();
-        RecordingScreen screen;
-        TForm1 form(screen, "celestrix");
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
         form.Create();
         EXPECT_EQ(CaptionsOf(form), BuiltInCaptions);
-        EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
     }
 }
@@ -174,11 +174,11 @@ std::string InChildWithoutPrivileges(const std::function<std::string()>& body)
 
 std::string StartAndDescribe()
 {
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     std::string seen;
-    for (const auto& box : screen.errorBoxes)
+    for (const auto& box : desktop.errorBoxes)
         seen += "box: " + box.caption + " / " + box.text + "\n";
     seen += CaptionsOf(form) == BuiltInCaptions ? "built-in captions\n" : "captions changed\n";
     seen += "catalogue lines: " + std::to_string(form.Catalogue.LineCount) + "\n";

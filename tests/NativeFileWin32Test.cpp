@@ -1,7 +1,7 @@
 // The Windows file layer: how its files are shared with other programs, and
 // the codes its failures carry.
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 #include "common/IoError.h"
@@ -130,10 +130,10 @@ TEST(NativeFileWin32, ACatalogueLockedByAnotherProgramIsReportedAtStart)
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     HeldFile locked("m_ngc_ic.txt", GENERIC_READ | GENERIC_WRITE, 0);
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
-    EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"celestrix", "I/O error 32."}}));
+    EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", "I/O error 32."}}));
     EXPECT_EQ(form.Catalogue.LineCount, 0);
     EXPECT_EQ(form.Edit3.Text(), "");
 }
@@ -143,14 +143,14 @@ TEST(NativeFileWin32, ALinkFileLockedByAnotherProgramIsReportedAndKeptIntact)
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     folder.Write("link.url", "kept");
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     {
         HeldFile locked("link.url", GENERIC_READ, FILE_SHARE_READ);
         form.Button1.Click();
     }
-    EXPECT_EQ(screen.errorBoxes, (std::vector<RecordingScreen::Box>{{"celestrix", "I/O error 32."}}));
+    EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", "I/O error 32."}}));
     EXPECT_EQ(form.Edit1.Text(), M1Url);
     EXPECT_EQ(folder.Read("link.url"), "kept");
     form.Button1.Click();

@@ -1,4 +1,4 @@
-#include "app/StarField.h"
+#include "app/JpegDecoder.h"
 
 #include <gtest/gtest.h>
 

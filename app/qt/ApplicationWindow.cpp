@@ -2,6 +2,7 @@
 
 #include "app/qt/QtText.h"
 #include "app/qt/X11WindowWalk.h"
+#include "common/AppTitle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,8 +17,15 @@ ApplicationWindow::ApplicationWindow(const std::string& title)
         SetX11WindowName(winId(), title);
 }
 
+namespace {
 std::string ExecutablePath()
 {
     const QString path = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return FromQString(path.isEmpty() ? QCoreApplication::applicationFilePath() : path);
+}
+}
+
+std::string ApplicationTitleOfThisProgram()
+{
+    return ApplicationTitle(ExecutablePath());
 }

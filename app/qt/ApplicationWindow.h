@@ -13,5 +13,6 @@ public:
     explicit ApplicationWindow(const std::string& title);
 };
 
-// The file name of the running executable, as Windows-1252 bytes.
-std::string ExecutablePath();
+// The application title of this program, from its executable's file name
+// as Windows-1252 bytes.
+std::string ApplicationTitleOfThisProgram();

@@ -1,6 +1,5 @@
 #include "app/qt/ControlWidgets.h"
 
-#include "app/Controls.h"
 #include "app/Layout.h"
 #include "app/qt/QtText.h"
 
@@ -92,6 +91,7 @@ Qt::LayoutDirection CaptionReadingDirection()
 EditBox::EditBox(TEdit& edit, QWidget* parent)
     : QLineEdit(parent)
     , edit_(edit)
+    , refreshOnChange_(edit.OnInvalidate, [this] { Refresh(); })
 {
     // A pixel less beside the text than Qt's default, as a classic edit box
     // leaves: a catalogue's seconds ("31.97") then fit a 33-pixel box unscrolled.
@@ -99,11 +99,10 @@ EditBox::EditBox(TEdit& edit, QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypedLimit(edit_, this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
-    edit_.OnInvalidate = [this] { Sync(); };
-    Sync();
+    Refresh();
 }
 
-void EditBox::Sync()
+void EditBox::Refresh()
 {
     const QString shown = ToQString(edit_.Text());
     if (text() != shown) {
@@ -113,9 +112,10 @@ void EditBox::Sync()
     setEnabled(edit_.Enabled());
 }
 
-ListBox::ListBox(TComboBox& list, QWidget* parent)
+DropDownList::DropDownList(TComboBox& list, QWidget* parent)
     : QComboBox(parent)
     , list_(list)
+    , refreshOnChange_(list.OnInvalidate, [this] { Refresh(); })
 {
     // The style before anything that makes the popup: it keeps the scrolling
     // of the style it was made under.
@@ -125,18 +125,17 @@ ListBox::ListBox(TComboBox& list, QWidget* parent)
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
     connect(this, &QComboBox::activated, this, [this](int index) { list_.UserSelect(index); });
-    list_.OnInvalidate = [this] { Sync(); };
-    Sync();
+    Refresh();
 }
 
-void ListBox::Sync()
+void DropDownList::Refresh()
 {
     const QSignalBlocker blocker(this);
     setCurrentIndex(list_.ItemIndex());
     setEnabled(list_.Enabled());
 }
 
-void ListBox::showPopup()
+void DropDownList::showPopup()
 {
     QComboBox::showPopup();
     QWidget* popup = view()->window();
@@ -150,7 +149,7 @@ void ListBox::showPopup()
     popup->setGeometry(widened);
 }
 
-void ListBox::hidePopup()
+void DropDownList::hidePopup()
 {
     QComboBox::hidePopup();
     QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
@@ -159,14 +158,14 @@ void ListBox::hidePopup()
 CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     : QCheckBox(parent)
     , check_(check)
+    , refreshOnChange_(check.OnInvalidate, [this] { Refresh(); })
 {
     setFont(ControlFont());
     setStyle(new ClassicControlStyle(this));
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
     connect(this, &QCheckBox::clicked, this, [this](bool checked) { check_.UserSetChecked(checked); });
-    check_.OnInvalidate = [this] { Sync(); };
-    Sync();
+    Refresh();
 }
 
 QStyleOptionButton CheckBox::LeftToRightOption() const
@@ -207,7 +206,7 @@ bool CheckBox::hitButton(const QPoint& pos) const
     return style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, this).contains(pos);
 }
 
-void CheckBox::Sync()
+void CheckBox::Refresh()
 {
     const QSignalBlocker blocker(this);
     setText(ToQString(check_.Caption()));
@@ -218,25 +217,26 @@ void CheckBox::Sync()
 PushButton::PushButton(TButton& button, QWidget* parent)
     : QPushButton(parent)
     , button_(button)
+    , refreshOnChange_(button.OnInvalidate, [this] { Refresh(); })
 {
     setFont(ControlFont());
     setLayoutDirection(CaptionReadingDirection());
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
-    button_.OnInvalidate = [this] { Sync(); };
-    Sync();
+    Refresh();
 }
 
-void PushButton::Sync()
+void PushButton::Refresh()
 {
     setText(ToQString(button_.Caption()));
     setEnabled(button_.Enabled());
 }
 
-PanelLabel::PanelLabel(TPanel& panel, QWidget* parent)
+LabelPanel::LabelPanel(TPanel& panel, QWidget* parent)
     : QLabel(parent)
     , panel_(panel)
+    , refreshOnChange_(panel.OnInvalidate, [this] { Refresh(); })
 {
     setFont(ControlFont());
     QPalette colours = palette();
@@ -248,11 +248,10 @@ PanelLabel::PanelLabel(TPanel& panel, QWidget* parent)
     setContentsMargins(2 * PanelBevelWidth, 2 * PanelBevelWidth, 2 * PanelBevelWidth, 2 * PanelBevelWidth);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
-    panel_.OnInvalidate = [this] { Sync(); };
-    Sync();
+    Refresh();
 }
 
-void PanelLabel::paintEvent(QPaintEvent*)
+void LabelPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -263,7 +262,7 @@ void PanelLabel::paintEvent(QPaintEvent*)
         text(), QPalette::WindowText);
 }
 
-void PanelLabel::Sync()
+void LabelPanel::Refresh()
 {
     setText(ToQString(panel_.Caption()));
     setEnabled(panel_.Enabled());

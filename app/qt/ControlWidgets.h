@@ -8,11 +8,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-class TButton;
-class TCheckBox;
-class TComboBox;
-class TEdit;
-class TPanel;
+#include "app/Controls.h"
 
 // The font of every control: "MS Sans Serif" at 11 pixels (8 points at 96
 // pixels per inch) where it is installed, else DejaVu Sans Condensed, whose
@@ -24,36 +20,39 @@ QFont ControlFont();
 Qt::LayoutDirection CaptionReadingDirection();
 
 // Each widget shows one control of the window state and forwards the user's
-// actions to it; what the state changes comes back through Sync().
+// actions to it; what the state changes comes back through Refresh(), until
+// the widget goes.
 
 class EditBox : public QLineEdit {
 public:
     EditBox(TEdit& edit, QWidget* parent);
-    void Sync();
+    void Refresh();
 
 private:
     TEdit& edit_;
+    InvalidateBinding refreshOnChange_;
 };
 
 // A drop-down list whose close-up reaches the state after the chosen item is
 // committed: Qt hides the popup before it commits the item.
-class ListBox : public QComboBox {
+class DropDownList : public QComboBox {
 public:
-    ListBox(TComboBox& list, QWidget* parent);
-    void Sync();
+    DropDownList(TComboBox& list, QWidget* parent);
+    void Refresh();
     // Opens the list below the box, widened where an item needs more room.
     void showPopup() override;
     void hidePopup() override;
 
 private:
     TComboBox& list_;
+    InvalidateBinding refreshOnChange_;
 };
 
 // Its box stays on the left whatever the reading order of its caption.
 class CheckBox : public QCheckBox {
 public:
     CheckBox(TCheckBox& check, QWidget* parent);
-    void Sync();
+    void Refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,27 +62,30 @@ private:
     QStyleOptionButton LeftToRightOption() const;
 
     TCheckBox& check_;
+    InvalidateBinding refreshOnChange_;
 };
 
 class PushButton : public QPushButton {
 public:
     PushButton(TButton& button, QWidget* parent);
-    void Sync();
+    void Refresh();
 
 private:
     TButton& button_;
+    InvalidateBinding refreshOnChange_;
 };
 
 // A white label with a raised two-pixel bevel and its caption centred; "&"
 // underlines the next character and "&&" shows one "&", as on a button.
-class PanelLabel : public QLabel {
+class LabelPanel : public QLabel {
 public:
-    PanelLabel(TPanel& panel, QWidget* parent);
-    void Sync();
+    LabelPanel(TPanel& panel, QWidget* parent);
+    void Refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TPanel& panel_;
+    InvalidateBinding refreshOnChange_;
 };

@@ -4,7 +4,7 @@
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/QtText.h"
-#include "app/qt/StarFieldWidget.h"
+#include "app/qt/StarFieldPicture.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,6 +24,27 @@ QIcon WindowIcon()
     return icon;
 }
 }
+
+// Makes the widget of each kind of control.
+class MainWindow::WidgetMaker : public ControlVisitor {
+public:
+    explicit WidgetMaker(QWidget* parent)
+        : parent_(parent)
+    {
+    }
+    QWidget* Made() const { return made_; }
+
+    void Visit(TEdit& edit) override { made_ = new EditBox(edit, parent_); }
+    void Visit(TComboBox& list) override { made_ = new DropDownList(list, parent_); }
+    void Visit(TCheckBox& checkBox) override { made_ = new CheckBox(checkBox, parent_); }
+    void Visit(TButton& button) override { made_ = new PushButton(button, parent_); }
+    void Visit(TPanel& panel) override { made_ = new LabelPanel(panel, parent_); }
+    void Visit(TImage&) override { made_ = new StarFieldPicture(parent_); }
+
+private:
+    QWidget* parent_;
+    QWidget* made_ = nullptr;
+};
 
 MainWindow::MainWindow(TForm1& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -40,69 +60,50 @@ MainWindow::MainWindow(TForm1& form)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    setFixedSize(ClientWidth, ClientHeight);
+    const ControlPlacement client = ClientArea(form_.Controls());
+    setFixedSize(client.Width, client.Height);
     CreateWidgets();
-    PlaceWidgets();
     SetTabOrder();
 }
 
+// In the controls' creation order, each above the ones before it.
 void MainWindow::CreateWidgets()
 {
-    widgets_["Image1"] = new StarFieldWidget(this);
-    widgets_["Button1"] = new PushButton(form_.Button1, this);
-    widgets_["Edit1"] = new EditBox(form_.Edit1, this);
-    widgets_["Edit3"] = new EditBox(form_.Edit3, this);
-    widgets_["Edit4"] = new EditBox(form_.Edit4, this);
-    widgets_["Edit5"] = new EditBox(form_.Edit5, this);
-    widgets_["Edit6"] = new EditBox(form_.Edit6, this);
-    widgets_["Button3"] = new PushButton(form_.Button3, this);
-    widgets_["ComboBox1"] = new ListBox(form_.ComboBox1, this);
-    widgets_["Edit8"] = new EditBox(form_.Edit8, this);
-    widgets_["Edit7"] = new EditBox(form_.Edit7, this);
-    widgets_["Edit9"] = new EditBox(form_.Edit9, this);
-    widgets_["ComboBox3"] = new ListBox(form_.ComboBox3, this);
-    widgets_["CheckBox1"] = new CheckBox(form_.CheckBox1, this);
-    widgets_["ComboBox4"] = new ListBox(form_.ComboBox4, this);
-    widgets_["Panel1"] = new PanelLabel(form_.Panel1, this);
-    widgets_["Panel2"] = new PanelLabel(form_.Panel2, this);
-    widgets_["Panel3"] = new PanelLabel(form_.Panel3, this);
-    widgets_["Panel4"] = new PanelLabel(form_.Panel4, this);
-    widgets_["Panel5"] = new PanelLabel(form_.Panel5, this);
-    widgets_["Edit2"] = new EditBox(form_.Edit2, this);
+    WidgetMaker maker(this);
+    for (TControl* control : form_.Controls()) {
+        control->Accept(maker);
+        widgets_[control] = maker.Made();
+        PlaceWidget(*control, maker.Made());
+    }
 }
 
-void MainWindow::PlaceWidgets()
+void MainWindow::PlaceWidget(const TControl& control, QWidget* widget)
 {
-    for (const auto& placement : Placements) {
-        QWidget* widget = widgets_.at(placement.Name);
-        widget->setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
-        if (qobject_cast<QComboBox*>(widget)) {
-            widget->setFixedWidth(placement.Width);
-            widget->setMinimumHeight(placement.Height);
-        } else {
-            widget->setFixedSize(placement.Width, placement.Height);
-        }
-        if (placement.HandCursor)
-            widget->setCursor(Qt::PointingHandCursor);
-        widget->raise();
+    const ControlPlacement& placement = control.Placement();
+    widget->setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+    if (qobject_cast<QComboBox*>(widget)) {
+        widget->setFixedWidth(placement.Width);
+        widget->setMinimumHeight(placement.Height);
+    } else {
+        widget->setFixedSize(placement.Width, placement.Height);
     }
+    if (control.HandCursor())
+        widget->setCursor(Qt::PointingHandCursor);
+    widget->raise();
 }
 
 void MainWindow::SetTabOrder()
 {
-    std::vector<ControlPlacement> inTabOrder;
-    std::copy_if(Placements.begin(), Placements.end(), std::back_inserter(inTabOrder),
-        [](const ControlPlacement& p) { return p.TabOrder >= 0; });
-    std::sort(inTabOrder.begin(), inTabOrder.end(),
-        [](const ControlPlacement& a, const ControlPlacement& b) { return a.TabOrder < b.TabOrder; });
+    const std::vector<TControl*> inTabOrder = InTabOrder(form_.Controls());
     for (std::size_t i = 1; i < inTabOrder.size(); ++i)
-        QWidget::setTabOrder(widgets_.at(inTabOrder[i - 1].Name), widgets_.at(inTabOrder[i].Name));
-    widgets_.at(inTabOrder.front().Name)->setFocus();
+        QWidget::setTabOrder(Widget(*inTabOrder[i - 1]), Widget(*inTabOrder[i]));
+    if (!inTabOrder.empty())
+        Widget(*inTabOrder.front())->setFocus();
 }
 
-QWidget* MainWindow::Widget(std::string_view name) const
+QWidget* MainWindow::Widget(const TControl& control) const
 {
-    const auto found = widgets_.find(name);
+    const auto found = widgets_.find(&control);
     return found == widgets_.end() ? nullptr : found->second;
 }
 

@@ -1,28 +1,31 @@
 #pragma once
 
+#include "app/Controls.h"
+
 #include <QWidget>
 
 #include <map>
-#include <string_view>
 
 class TForm1;
 
-// The main window: shows every control of the window state at its place on
-// the star-field picture.
+// The main window: a widget for every control of the window state, each where
+// the control's placement puts it, the star-field picture beneath the others.
 class MainWindow : public QWidget {
 public:
     explicit MainWindow(TForm1& form);
 
-    // The widget that shows the named control.
-    QWidget* Widget(std::string_view name) const;
+    // The widget that shows the control.
+    QWidget* Widget(const TControl& control) const;
 
     void ShowCentred();
 
 private:
+    class WidgetMaker;
+
     void CreateWidgets();
-    void PlaceWidgets();
+    void PlaceWidget(const TControl& control, QWidget* widget);
     void SetTabOrder();
 
     TForm1& form_;
-    std::map<std::string_view, QWidget*> widgets_;
+    std::map<const TControl*, QWidget*> widgets_;
 };

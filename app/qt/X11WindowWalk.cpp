@@ -1,7 +1,5 @@
 #include "app/qt/X11WindowWalk.h"
 
-#include "app/InstanceGuard.h"
-
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 

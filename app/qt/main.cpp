@@ -1,24 +1,41 @@
 #include "app/Unit1.h"
 #include "app/qt/ApplicationWindow.h"
 #include "app/qt/MainWindow.h"
-#include "app/qt/QtScreen.h"
-#include "common/AppTitle.h"
+#include "app/qt/QtDesktop.h"
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+#include <exception>
+
+namespace {
+// The application window with the application title, the window state and
+// its start-up sequence before any widget exists (a copy that is stopped
+// never makes one), then the main window and the event loop until it is
+// closed.
+int RunProgram(const std::string& title)
 {
-    QApplication app(argc, argv);
-    const std::string title = ApplicationTitle(ExecutablePath());
     ApplicationWindow applicationWindow(title);
-    QtScreen screen(&applicationWindow);
-    TForm1 Form1(screen, title);
+    QtDesktop desktop(&applicationWindow);
+    TForm1 Form1(desktop, title);
     Form1.Create();
     if (Form1.Terminated())
         return 0;
-    // The widgets show the state as start-up left it; a copy that is stopped
-    // never pays for them.
     MainWindow window(Form1);
     window.ShowCentred();
-    return app.exec();
+    return QApplication::exec();
+}
+}
+
+// The window state reports its handlers' errors itself; what is left is the
+// windows failing to be made at all, reported the same way without an owner.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const std::string title = ApplicationTitleOfThisProgram();
+    try {
+        return RunProgram(title);
+    } catch (const std::exception& error) {
+        QtDesktop(nullptr).ReportError(title, error.what());
+        return 1;
+    }
 }

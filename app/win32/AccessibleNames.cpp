@@ -4,26 +4,9 @@
 
 #include "app/win32/AccessibleNames.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> Roles = {{
-    {"Edit1", "Link"},
-    {"Edit8", "Object number"},
-    {"Edit3", "Right ascension hours"},
-    {"Edit4", "Right ascension minutes"},
-    {"Edit7", "Right ascension seconds"},
-    {"Edit2", "Declination sign"},
-    {"Edit5", "Declination degrees"},
-    {"Edit6", "Declination minutes"},
-    {"Edit9", "Declination seconds"},
-    {"ComboBox1", "Catalogue"},
-    {"ComboBox3", "Field of view"},
-    {"ComboBox4", "Survey"},
-    {"CheckBox1", "Catalogue mode"},
-}};
-
 std::wstring Wide(const std::string& text)
 {
     const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -78,13 +61,4 @@ void AccessibleNames::Annotate(const std::string& role, HWND control)
     const std::wstring name = Wide(role);
     if (SUCCEEDED(services_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, name.c_str())))
         annotated_.push_back(control);
-}
-
-std::string_view RoleOfControl(std::string_view controlName)
-{
-    for (const auto& [name, role] : Roles) {
-        if (name == controlName)
-            return role;
-    }
-    return {};
 }

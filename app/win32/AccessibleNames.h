@@ -5,7 +5,6 @@
 #include <oleacc.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Gives controls the names that screen readers and other assistive technology
@@ -33,7 +32,3 @@ private:
     IAccPropServices* services_ = nullptr;
     std::vector<HWND> annotated_;
 };
-
-// The role of the named control as a person would name it; empty for the
-// controls whose caption names them. Until the controls carry their roles.
-std::string_view RoleOfControl(std::string_view controlName);

@@ -6,7 +6,6 @@
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
 #include "app/win32/WindowText.h"
-#include "common/ErrorReport.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,122 +44,109 @@ RECT AreaOf(const ControlPlacement& placement)
     return {placement.Left, placement.Top, placement.Left + placement.Width, placement.Top + placement.Height};
 }
 
-SIZE WindowSizeForClient()
+SIZE WindowSizeForClient(const ControlPlacement& client)
 {
-    RECT frame{0, 0, ClientWidth, ClientHeight};
+    RECT frame = AreaOf(client);
     AdjustWindowRectEx(&frame, Style, FALSE, ExtendedStyle);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 }
 
+// Makes the widget of each kind of control; the picture is painted by the
+// window itself, beneath every widget.
+class MainWindow::WidgetMaker : public ControlVisitor {
+public:
+    explicit WidgetMaker(MainWindow& window)
+        : window_(window)
+    {
+    }
+    void Visit(TEdit& edit) override { Add(edit, std::make_unique<EditBox>(edit, Parent(), id_, window_.formFont_)); }
+    void Visit(TComboBox& list) override { Add(list, std::make_unique<DropDownList>(list, Parent(), id_, Font())); }
+    void Visit(TCheckBox& check) override { Add(check, std::make_unique<CheckBox>(check, Parent(), id_, Font())); }
+    void Visit(TButton& button) override { Add(button, std::make_unique<PushButton>(button, Parent(), id_, Font())); }
+    void Visit(TPanel& panel) override { Add(panel, std::make_unique<LabelPanel>(panel, Parent(), id_, Font())); }
+    void Visit(TImage& image) override { window_.starField_.emplace(AreaOf(image.Placement())); }
+
+private:
+    HWND Parent() const { return window_.handle_; }
+    HFONT Font() const { return window_.controlFont_; }
+    void Add(const TControl& control, std::unique_ptr<ControlWidget> widget)
+    {
+        window_.byId_[id_++] = widget.get();
+        window_.widgets_[&control] = std::move(widget);
+    }
+
+    MainWindow& window_;
+    int id_ = FirstControlId;
+};
+
 MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
     : form_(form)
-    , starField_(AreaOf(PlacementOf("Image1")))
 {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterPanelClass(instance);
     RegisterMainWindowClass(instance, Procedure);
     formFont_ = MakeControlFont(DEFAULT_CHARSET);
     controlFont_ = MakeControlFont(ANSI_CHARSET);
-    const SIZE size = WindowSizeForClient();
+    const SIZE size = WindowSizeForClient(ClientArea(form_.Controls()));
     handle_ = CreateWindowExA(ExtendedStyle, ClassName, form_.Caption().c_str(), Style, CW_USEDEFAULT,
         CW_USEDEFAULT, size.cx, size.cy, applicationWindow, nullptr, instance, this);
     if (!handle_)
         throw std::runtime_error("cannot create the main window");
-    CreateControls();
-    OrderForTab();
-    NameControls();
-    form_.OnInvalidate = [this] { ShowWindowState(); };
+    CreateWidgets();
+    SetTabOrder();
+    NameWidgets();
+    refreshOnChange_.emplace(form_.OnInvalidate, [this] { Refresh(); });
 }
 
+// The widgets go first, and with them their calls from the window state.
 MainWindow::~MainWindow()
 {
-    for (TControl* control : form_.Controls())
-        control->OnInvalidate = nullptr;
-    form_.OnInvalidate = nullptr;
+    refreshOnChange_.reset();
+    byId_.clear();
+    widgets_.clear();
     if (IsWindow(handle_))
         DestroyWindow(handle_);
     DeleteObject(formFont_);
     DeleteObject(controlFont_);
 }
 
-// In the layout table's creation order; the picture is painted by the window
-// itself, beneath every control.
-void MainWindow::CreateControls()
+// In the controls' creation order.
+void MainWindow::CreateWidgets()
 {
-    int id = FirstControlId;
-    auto add = [&](std::string_view name, auto make) {
-        auto control = make(PlacementOf(name), id);
-        byId_[id++] = control.get();
-        controls_[name] = std::move(control);
-    };
-    auto edit = [&](TEdit& state) {
-        return [&](const ControlPlacement& p, int n) { return std::make_unique<NativeEdit>(state, p, handle_, n, formFont_); };
-    };
-    auto list = [&](TComboBox& state) {
-        return [&](const ControlPlacement& p, int n) { return std::make_unique<NativeList>(state, p, handle_, n, controlFont_); };
-    };
-    auto button = [&](TButton& state) {
-        return [&](const ControlPlacement& p, int n) { return std::make_unique<NativeButton>(state, p, handle_, n, controlFont_); };
-    };
-    auto panel = [&](TPanel& state) {
-        return [&](const ControlPlacement& p, int n) { return std::make_unique<NativePanel>(state, p, handle_, n, controlFont_); };
-    };
-    auto checkBox = [&](TCheckBox& state) {
-        return [&](const ControlPlacement& p, int n) { return std::make_unique<NativeCheckBox>(state, p, handle_, n, controlFont_); };
-    };
-    add("Button1", button(form_.Button1));
-    add("Edit1", edit(form_.Edit1));
-    add("Edit3", edit(form_.Edit3));
-    add("Edit4", edit(form_.Edit4));
-    add("Edit5", edit(form_.Edit5));
-    add("Edit6", edit(form_.Edit6));
-    add("Button3", button(form_.Button3));
-    add("ComboBox1", list(form_.ComboBox1));
-    add("Edit8", edit(form_.Edit8));
-    add("Edit7", edit(form_.Edit7));
-    add("Edit9", edit(form_.Edit9));
-    add("ComboBox3", list(form_.ComboBox3));
-    add("CheckBox1", checkBox(form_.CheckBox1));
-    add("ComboBox4", list(form_.ComboBox4));
-    add("Panel1", panel(form_.Panel1));
-    add("Panel2", panel(form_.Panel2));
-    add("Panel3", panel(form_.Panel3));
-    add("Panel4", panel(form_.Panel4));
-    add("Panel5", panel(form_.Panel5));
-    add("Edit2", edit(form_.Edit2));
+    WidgetMaker maker(*this);
+    for (TControl* control : form_.Controls())
+        control->Accept(maker);
 }
 
-// Tab walks the controls in their Z order, so they are stacked in the Tab
-// order of the layout table. No two controls overlap.
-void MainWindow::OrderForTab()
+// Tab walks the widgets in their Z order, so they are stacked in the Tab
+// order. No two widgets overlap.
+void MainWindow::SetTabOrder()
 {
-    std::vector<ControlPlacement> inTabOrder;
-    std::copy_if(Placements.begin(), Placements.end(), std::back_inserter(inTabOrder),
-        [](const ControlPlacement& p) { return p.TabOrder >= 0; });
-    std::sort(inTabOrder.begin(), inTabOrder.end(),
-        [](const ControlPlacement& a, const ControlPlacement& b) { return a.TabOrder < b.TabOrder; });
     HWND above = HWND_TOP;
-    for (const auto& placement : inTabOrder) {
-        const HWND control = Control(placement.Name);
-        SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = control;
+    for (const TControl* control : InTabOrder(form_.Controls())) {
+        const HWND widget = Widget(*control);
+        SetWindowPos(widget, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = widget;
     }
 }
 
-// The controls without a visible label beside them are named by their roles.
-void MainWindow::NameControls()
+// The controls without a visible label beside them (the edit boxes, the
+// lists and the check box, whose caption is not shown) are named by their
+// roles for assistive technology.
+void MainWindow::NameWidgets()
 {
-    for (const auto& [name, control] : controls_) {
-        if (const std::string_view role = RoleOfControl(name); !role.empty())
-            names_.Name(std::string(role), control->Handle());
+    for (const auto& [control, widget] : widgets_) {
+        if (dynamic_cast<const TEdit*>(control) || dynamic_cast<const TComboBox*>(control)
+            || dynamic_cast<const TCheckBox*>(control))
+            names_.Name(control->Role(), widget->Handle());
     }
 }
 
-HWND MainWindow::Control(std::string_view name) const
+HWND MainWindow::Widget(const TControl& control) const
 {
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second->Handle();
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second->Handle();
 }
 
 void MainWindow::ShowCentred()
@@ -173,10 +159,9 @@ void MainWindow::ShowCentred()
         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(handle_, SW_SHOWNORMAL);
     UpdateWindow(handle_);
-    for (const auto& placement : Placements) {
-        if (placement.TabOrder == 0)
-            SetFocus(Control(placement.Name));
-    }
+    const auto inTabOrder = InTabOrder(form_.Controls());
+    if (!inTabOrder.empty())
+        SetFocus(Widget(*inTabOrder.front()));
 }
 
 // The window state's handlers report their own errors; this catches what
@@ -195,9 +180,7 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     try {
         return self->OnMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
-        const std::string text = ErrorReportText(error.what());
-        MessageBoxA(GetWindow(window, GW_OWNER), text.c_str(), self->form_.ApplicationTitle().c_str(),
-            MB_ICONERROR | MB_OK);
+        self->form_.ReportError(error.what());
         return 0;
     }
 }
@@ -257,7 +240,8 @@ void MainWindow::Paint()
 {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(handle_, &paint);
-    starField_.Paint(dc);
+    if (starField_)
+        starField_->Paint(dc);
     EndPaint(handle_, &paint);
 }
 
@@ -265,8 +249,8 @@ bool MainWindow::SetHandCursor(HWND over, LPARAM lParam)
 {
     if (LOWORD(lParam) != HTCLIENT)
         return false;
-    for (const auto& placement : Placements) {
-        if (placement.HandCursor && over && over == Control(placement.Name)) {
+    for (const auto& [control, widget] : widgets_) {
+        if (control->HandCursor() && over && over == widget->Handle()) {
             SetCursor(LoadCursorA(nullptr, IDC_HAND));
             return true;
         }
@@ -277,13 +261,13 @@ bool MainWindow::SetHandCursor(HWND over, LPARAM lParam)
 // The window keeps its size; maximised too.
 void MainWindow::LimitSize(MINMAXINFO& limits) const
 {
-    const SIZE size = WindowSizeForClient();
+    const SIZE size = WindowSizeForClient(ClientArea(form_.Controls()));
     limits.ptMaxSize = {size.cx, size.cy};
     limits.ptMinTrackSize = {size.cx, size.cy};
     limits.ptMaxTrackSize = {size.cx, size.cy};
 }
 
-void MainWindow::ShowWindowState()
+void MainWindow::Refresh()
 {
     if (!IsWindowEnabled(handle_) != !form_.Enabled())
         EnableWindow(handle_, form_.Enabled());

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "app/win32/AccessibleNames.h"
-#include "app/win32/NativeControls.h"
-#include "app/win32/StarFieldPainter.h"
+#include "app/win32/ControlWidgets.h"
+#include "app/win32/StarFieldPicture.h"
 
 #include <windows.h>
 
 #include <map>
 #include <memory>
-#include <string_view>
+#include <optional>
 
 class TForm1;
 
 // The main window: a fixed-size window owned by the application window, its
-// client area covered by the star field with the controls of the window
-// state on top, placed from the layout table.
+// client area covered by the star field with a widget for every other control
+// of the window state on top, each where the control's placement puts it.
 class MainWindow {
 public:
     MainWindow(TForm1& form, HWND applicationWindow);
@@ -23,34 +23,37 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND Handle() const { return handle_; }
-    // The native control showing the named control of the state; null for
-    // the picture, which the window paints itself.
-    HWND Control(std::string_view name) const;
+    // The native control showing the control; null for the picture, which
+    // the window paints itself.
+    HWND Widget(const TControl& control) const;
 
     // Centres the window on the screen, shows it and gives the first control
     // in the Tab order the focus.
     void ShowCentred();
 
 private:
+    class WidgetMaker;
+
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Notify(WPARAM wParam, LPARAM lParam);
     void RememberFocus(WPARAM wParam);
-    void CreateControls();
-    void OrderForTab();
-    void NameControls();
+    void CreateWidgets();
+    void SetTabOrder();
+    void NameWidgets();
     void Paint();
     bool SetHandCursor(HWND over, LPARAM lParam);
     void LimitSize(MINMAXINFO& limits) const;
-    void ShowWindowState();
+    void Refresh();
 
     TForm1& form_;
     HWND handle_ = nullptr;
     HFONT formFont_ = nullptr;
     HFONT controlFont_ = nullptr;
-    StarFieldPainter starField_;
-    std::map<std::string_view, std::unique_ptr<NativeControl>> controls_;
-    std::map<int, NativeControl*> byId_;
+    std::optional<StarFieldPicture> starField_;
+    std::map<const TControl*, std::unique_ptr<ControlWidget>> widgets_;
+    std::map<int, ControlWidget*> byId_;
     AccessibleNames names_;
     HWND focusOnDeactivate_ = nullptr;
+    std::optional<InvalidateBinding> refreshOnChange_;
 };

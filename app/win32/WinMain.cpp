@@ -2,8 +2,7 @@
 #include "app/win32/ApplicationWindow.h"
 #include "app/win32/MainWindow.h"
 #include "app/win32/MessageLoop.h"
-#include "app/win32/Win32Screen.h"
-#include "common/ErrorReport.h"
+#include "app/win32/Win32Desktop.h"
 
 #include <objbase.h>
 #include <windows.h>
@@ -31,34 +30,35 @@ private:
     bool entered_;
 };
 
-// The application window with the application title, the main window with the
-// window state, the start-up sequence while the window is still hidden, then
-// the window and its message loop until it is closed.
-int RunProgram()
+// The application window with the application title, the window state and
+// its start-up sequence before any widget exists (a copy that is stopped
+// never makes one), then the main window and its message loop until it is
+// closed.
+int RunProgram(const std::string& title)
 {
     const ComApartment com;
-    const std::string title = ApplicationTitleOfThisProgram();
     ApplicationWindow applicationWindow(title);
-    Win32Screen screen(applicationWindow.Handle());
-    TForm1 Form1(screen, title);
-    MainWindow window(Form1, applicationWindow.Handle());
-    screen.SetMainWindow(window.Handle());
+    Win32Desktop desktop(applicationWindow.Handle());
+    TForm1 Form1(desktop, title);
     Form1.Create();
     if (Form1.Terminated())
         return 0;
+    MainWindow window(Form1, applicationWindow.Handle());
+    desktop.SetMainWindow(window.Handle());
     window.ShowCentred();
     return RunMessageLoop(window.Handle());
 }
 }
 
 // The window state reports its handlers' errors itself; what is left is the
-// windows failing to be made at all.
+// windows failing to be made at all, reported the same way without an owner.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
+    const std::string title = ApplicationTitleOfThisProgram();
     try {
-        return RunProgram();
+        return RunProgram(title);
     } catch (const std::exception& error) {
-        MessageBoxA(nullptr, ErrorReportText(error.what()).c_str(), "Celestrix", MB_ICONERROR | MB_OK);
+        Win32Desktop(nullptr).ReportError(title, error.what());
         return 1;
     }
 }

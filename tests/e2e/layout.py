@@ -7,9 +7,9 @@ from xsession import source_dir
 
 
 def placements():
-    with open(os.path.join(source_dir(), "app", "Layout.h")) as f:
+    with open(os.path.join(source_dir(), "app", "Unit1.h")) as f:
         text = f.read()
-    rows = re.findall(r'\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),', text)
+    rows = re.findall(r'\{(\w+),\s*\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}', text)
     return {name: tuple(int(v) for v in values) for name, *values in rows}
 
 

@@ -9,7 +9,7 @@
 // that follows; the remaining bytes end the file.
 
 #include "FuzzSupport.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "app/Unit1.h"
 #include "catalogue/LineStore.h"
 
@@ -114,16 +114,16 @@ void CheckLookup(TForm1& form, const std::vector<std::string>& store, const std:
     fuzz::Check(form.Edit1.Text().empty(), "the link box is not empty after a lookup");
 }
 
-void CheckStart(const TForm1& form, const RecordingScreen& screen, const std::optional<std::vector<std::string>>& store)
+void CheckStart(const TForm1& form, const RecordingDesktop& desktop, const std::optional<std::vector<std::string>>& store)
 {
     if (!store) {
-        fuzz::Check(screen.errorBoxes.size() == 1, "an over-long catalogue is not reported once");
-        fuzz::Check(screen.errorBoxes[0].text == "m_ngc_ic.txt holds more than 20000 lines.",
+        fuzz::Check(desktop.errorBoxes.size() == 1, "an over-long catalogue is not reported once");
+        fuzz::Check(desktop.errorBoxes[0].text == "m_ngc_ic.txt holds more than 20000 lines.",
             "an over-long catalogue is reported with another message");
         fuzz::Check(form.Catalogue.LineCount == 0, "an over-long catalogue is partly kept");
         return;
     }
-    fuzz::Check(screen.errorBoxes.empty(), "a readable catalogue is reported as an error");
+    fuzz::Check(desktop.errorBoxes.empty(), "a readable catalogue is reported as an error");
     fuzz::Check(form.Catalogue.LineCount == static_cast<int>(store->size()), "the store holds another number of lines");
     for (std::size_t i = 0; i < store->size(); ++i)
         fuzz::Check(std::string_view(form.Catalogue.Lines[i + 1]) == (*store)[i], "a stored line differs from the file's");
@@ -144,10 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto store = ExpectedStore(input.file);
     const std::vector<std::string> searched = store.value_or(std::vector<std::string>{});
 
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
-    CheckStart(form, screen, store);
+    CheckStart(form, desktop, store);
     if (store)
         CheckLookup(form, searched, "+");
 
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool found = !form.Scan.NotFound;
     form.Button1.Click();
-    fuzz::Check(screen.errorBoxes.size() == (store ? 0u : 1u), "writing link.url reported an error");
+    fuzz::Check(desktop.errorBoxes.size() == (store ? 0u : 1u), "writing link.url reported an error");
     fuzz::Check(form.Edit1.Text().empty() != found, "the link box does not follow the lookup");
     fuzz::Check(fuzz::WorkingFolder().Read("link.url") == "[InternetShortcut]\r\nURL=" + form.Edit1.Text() + "\r\n",
         "link.url does not hold the link box");

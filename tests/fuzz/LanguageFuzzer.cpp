@@ -3,7 +3,7 @@
 // the catalogue, and changes neither file.
 
 #include "FuzzSupport.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "app/Unit1.h"
 #include "common/Cp1252.h"
 
@@ -90,11 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WorkingFolder().Write("language.txt", bytes);
     const std::vector<std::string> lines = ExpectedCaptionLines(bytes);
 
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
 
-    fuzz::Check(screen.errorBoxes.empty(), "a readable language file is reported as an error");
+    fuzz::Check(desktop.errorBoxes.empty(), "a readable language file is reported as an error");
     const std::array<const TCaptionedControl*, 7> relabelled = {
         &form.Button1, &form.Button3, &form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
     for (std::size_t i = 0; i < relabelled.size(); ++i)

@@ -5,7 +5,7 @@
 // without keeping the next press from writing it.
 
 #include "FuzzSupport.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "app/Unit1.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     std::filesystem::remove_all("link.url");
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     form.CheckBox1.UserSetChecked(false);
 
@@ -79,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             form.Edit7.Text(), form.Edit2.Text(), form.Edit5.Text(), form.Edit6.Text(), form.Edit9.Text(), sizeText});
         fuzz::Check(form.Edit1.Text() == url, "the link box does not hold the query of the boxes");
         if (blocked) {
-            fuzz::Check(screen.errorBoxes.size() == 1 && screen.errorBoxes[0].text == "File access denied.",
+            fuzz::Check(desktop.errorBoxes.size() == 1 && desktop.errorBoxes[0].text == "File access denied.",
                 "a folder in link.url's place is not reported");
-            screen.errorBoxes.clear();
+            desktop.errorBoxes.clear();
             std::filesystem::remove("link.url");
             form.Button1.Click();
         }
-        fuzz::Check(screen.errorBoxes.empty(), "writing link.url reported an error");
+        fuzz::Check(desktop.errorBoxes.empty(), "writing link.url reported an error");
         fuzz::Check(fuzz::WorkingFolder().Read("link.url") == Shortcut(url), "link.url does not hold the link box");
         if (url.find_first_of("\r\n\x1A") == std::string::npos)
             fuzz::Check(UrlOfShortcut() == url, "the link read back from link.url differs");

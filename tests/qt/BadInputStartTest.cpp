@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "app/qt/ApplicationWindow.h"
 #include "app/qt/MainWindow.h"
-#include "app/qt/QtScreen.h"
+#include "app/qt/QtDesktop.h"
 #include "app/qt/QtText.h"
 
 #include <QApplication>
@@ -77,13 +77,13 @@ protected:
     {
         window.reset();
         form.reset();
-        screen.reset();
+        desktop.reset();
         applicationWindow = std::make_unique<ApplicationWindow>("celestrix");
-        screen = std::make_unique<QtScreen>(applicationWindow.get());
-        form = std::make_unique<TForm1>(*screen, "celestrix");
-        window = std::make_unique<MainWindow>(*form);
+        desktop = std::make_unique<QtDesktop>(applicationWindow.get());
+        form = std::make_unique<TForm1>(*desktop, "celestrix");
         form->Create();
         ASSERT_FALSE(form->Terminated());
+        window = std::make_unique<MainWindow>(*form);
         window->ShowCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -91,10 +91,10 @@ protected:
     // Types the number, presses "Generate link", and reads link.url back.
     std::string LinkFor(const char* number)
     {
-        auto* edit8 = dynamic_cast<QLineEdit*>(window->Widget("Edit8"));
+        auto* edit8 = dynamic_cast<QLineEdit*>(window->Widget(form->Edit8));
         edit8->selectAll();
         QTest::keyClicks(edit8, number);
-        QTest::mouseClick(window->Widget("Button1"), Qt::LeftButton);
+        QTest::mouseClick(window->Widget(form->Button1), Qt::LeftButton);
         if (!std::filesystem::is_regular_file("link.url"))
             return "(none)";
         std::ifstream file("link.url", std::ios::binary);
@@ -104,7 +104,7 @@ protected:
     TempFolder folder;
     ErrorReportReader reports;
     std::unique_ptr<ApplicationWindow> applicationWindow;
-    std::unique_ptr<QtScreen> screen;
+    std::unique_ptr<QtDesktop> desktop;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<MainWindow> window;
 };
@@ -170,7 +170,7 @@ TEST_F(BadInputAtStart, ABadLanguageFileStillLetsTheCatalogueLoad)
         reports.texts.clear();
         Start();
         EXPECT_EQ(reports.texts, std::vector<std::string>{});
-        EXPECT_EQ(dynamic_cast<QPushButton*>(window->Widget("Button1"))->text(), ToQString(c.firstCaption));
+        EXPECT_EQ(dynamic_cast<QPushButton*>(window->Widget(form->Button1))->text(), ToQString(c.firstCaption));
         EXPECT_EQ(LinkFor("31"), ShortcutWith(M31Url));
     }
 }

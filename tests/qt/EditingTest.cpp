@@ -10,12 +10,12 @@ protected:
         : WindowFixture(catalogue)
     {
     }
-    QLineEdit* Box(std::string_view name) const { return Widget<QLineEdit>(name); }
+    QLineEdit* Box(const TEdit& edit) const { return Widget<QLineEdit>(edit); }
 };
 
 TEST_F(Editing, TypingANumberLooksUpEachTextAndKeepsTheFocus)
 {
-    QLineEdit* edit8 = Box("Edit8");
+    QLineEdit* edit8 = Box(form.Edit8);
     QTest::mouseClick(edit8, Qt::LeftButton);
     QTest::keyClick(edit8, Qt::Key_End);
     QTest::keyClick(edit8, Qt::Key_Backspace);
@@ -24,15 +24,15 @@ TEST_F(Editing, TypingANumberLooksUpEachTextAndKeepsTheFocus)
     QTest::keyClicks(edit8, "12");
     EXPECT_EQ(lookups, (std::vector<std::string>{"1:05", "12:16"}));
     EXPECT_EQ(edit8->text(), "12");
-    EXPECT_EQ(Box("Edit3")->text(), "16");
-    EXPECT_EQ(Box("Edit2")->text(), "-");
+    EXPECT_EQ(Box(form.Edit3)->text(), "16");
+    EXPECT_EQ(Box(form.Edit2)->text(), "-");
     EXPECT_EQ(QApplication::focusWidget(), edit8);
     EXPECT_TRUE(edit8->isEnabled());
 }
 
 TEST_F(Editing, TypingStopsAtTheLimitAndDeletingAlwaysWorks)
 {
-    QLineEdit* edit8 = Box("Edit8");
+    QLineEdit* edit8 = Box(form.Edit8);
     QTest::mouseClick(edit8, Qt::LeftButton);
     QTest::keyClick(edit8, Qt::Key_End);
     QTest::keyClicks(edit8, "23456");
@@ -52,10 +52,10 @@ protected:
 
 TEST_F(LongFields, TextTheProgramSetsShowsWhole)
 {
-    EXPECT_EQ(Box("Edit7")->text(), "31.94");
-    EXPECT_EQ(Box("Edit9")->text(), "52.15");
-    QTest::mouseClick(Widget<QWidget>("CheckBox1"), Qt::LeftButton);
-    QLineEdit* edit7 = Box("Edit7");
+    EXPECT_EQ(Box(form.Edit7)->text(), "31.94");
+    EXPECT_EQ(Box(form.Edit9)->text(), "52.15");
+    QTest::mouseClick(Widget<QWidget>(form.CheckBox1), Qt::LeftButton);
+    QLineEdit* edit7 = Box(form.Edit7);
     ASSERT_TRUE(edit7->isEnabled());
     QTest::mouseClick(edit7, Qt::LeftButton);
     QTest::keyClick(edit7, Qt::Key_End);
@@ -67,8 +67,8 @@ TEST_F(LongFields, TextTheProgramSetsShowsWhole)
 
 TEST_F(Editing, TypedCharactersOutsideWindows1252BecomeQuestionMarks)
 {
-    QTest::mouseClick(Widget<QWidget>("CheckBox1"), Qt::LeftButton);
-    QLineEdit* edit3 = Box("Edit3");
+    QTest::mouseClick(Widget<QWidget>(form.CheckBox1), Qt::LeftButton);
+    QLineEdit* edit3 = Box(form.Edit3);
     QTest::mouseClick(edit3, Qt::LeftButton);
     edit3->selectAll();
     for (const QString& character : {QString::fromUtf8("\xCE\xB1"), QString::fromUtf8("\xC3\xA9")}) {
@@ -81,19 +81,19 @@ TEST_F(Editing, TypedCharactersOutsideWindows1252BecomeQuestionMarks)
 
 TEST_F(Editing, TheLinkBoxShowsTheDegreeSign)
 {
-    QTest::mouseClick(Widget<QWidget>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QWidget>(form.Button1), Qt::LeftButton);
     EXPECT_EQ(form.Edit1.Text(), M1Url);
-    EXPECT_TRUE(Box("Edit1")->text().contains(QString::fromUtf8("22\xC2\xB0%20")));
+    EXPECT_TRUE(Box(form.Edit1)->text().contains(QString::fromUtf8("22\xC2\xB0%20")));
     EXPECT_EQ(folder.Read("link.url"), ShortcutWith(M1Url));
 }
 
 TEST_F(Editing, AHandEditOfTheLinkBoxReachesTheStateButNotTheFile)
 {
-    QLineEdit* edit1 = Box("Edit1");
+    QLineEdit* edit1 = Box(form.Edit1);
     QTest::mouseClick(edit1, Qt::LeftButton);
     QTest::keyClicks(edit1, "by hand");
     EXPECT_EQ(form.Edit1.Text(), "by hand");
-    QTest::mouseClick(Widget<QWidget>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QWidget>(form.Button1), Qt::LeftButton);
     EXPECT_EQ(edit1->text().toStdString().substr(0, 7), "http://");
     EXPECT_EQ(folder.Read("link.url"), ShortcutWith(M1Url));
 }

@@ -6,9 +6,8 @@
 
 #include "Captions.h"
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
-#include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
@@ -31,8 +30,10 @@
 namespace {
 
 // The controls a language file relabels, in the order of its lines.
-constexpr std::array<const char*, 7> RelabelledControls = {
-    "Button1", "Button3", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
+std::array<const TCaptionedControl*, 7> RelabelledControls(const TForm1& form)
+{
+    return {&form.Button1, &form.Button3, &form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
+}
 
 struct Language {
     const char* folder; // under data/languages/; empty: the built-in captions
@@ -86,8 +87,8 @@ public:
     }
 
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop;
+    TForm1 form{desktop, "celestrix"};
 };
 
 std::string TestNameOf(const ::testing::TestParamInfo<Language>& info)
@@ -121,16 +122,17 @@ void ExpectCaptionsShown(const std::string& fileBytes)
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     folder.Write("language.txt", fileBytes);
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
     MainWindow window(form);
     const std::array<const char*, 7> shown = {"Cr\u00e9er le lien", "Ouvrir", "\u20ac version", "Champ \u00b0",
         "Catalogue", "\u00c0lpha", "\u00d0\u00e9lta \u201c\u201d"};
+    const auto relabelled = RelabelledControls(form);
     for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(CaptionShown(window.Widget(RelabelledControls[i])), QString::fromUtf8(shown[i]))
-            << RelabelledControls[i];
-    EXPECT_TRUE(screen.errorBoxes.empty());
+        EXPECT_EQ(CaptionShown(window.Widget(*relabelled[i])), QString::fromUtf8(shown[i]))
+            << relabelled[i]->Name();
+    EXPECT_TRUE(desktop.errorBoxes.empty());
 }
 
 class ShippedLanguageFile : public ::testing::TestWithParam<Language> {};
@@ -146,7 +148,7 @@ TEST_P(ShippedLanguageFile, HoldsSevenWindows1252LinesEndingInCrLf)
 TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
 {
     StartedWithLanguage started(GetParam());
-    EXPECT_TRUE(started.screen.errorBoxes.empty());
+    EXPECT_TRUE(started.desktop.errorBoxes.empty());
     EXPECT_EQ(CaptionsOf(started.form), GetParam().captions);
     EXPECT_EQ(started.form.Edit3.Text(), "05");
     EXPECT_EQ(started.form.Edit5.Text(), "22");
@@ -158,10 +160,10 @@ TEST_P(ShippedLanguageFile, SavedAgainInUtf8RelabelsTheControlsTheSame)
     TempFolder folder;
     folder.Write("m_ngc_ic.txt", SmallCatalogue);
     folder.Write("language.txt", Cp1252ToUtf8(ShippedFile(GetParam())));
-    RecordingScreen screen;
-    TForm1 form(screen, "celestrix");
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
     form.Create();
-    EXPECT_TRUE(screen.errorBoxes.empty());
+    EXPECT_TRUE(desktop.errorBoxes.empty());
     EXPECT_EQ(CaptionsOf(form), GetParam().captions);
 }
 
@@ -174,9 +176,10 @@ TEST_P(CaptionsInTheWindow, EachFitsItsTwentyOnePixelControlInTheWindowsFont)
     StartedWithLanguage started(GetParam());
     MainWindow window(started.form);
     const QStringList families = ControlFont().families();
-    for (const char* name : RelabelledControls) {
-        const QWidget* widget = window.Widget(name);
-        ASSERT_EQ(widget->height(), PlacementOf(name).Height) << name;
+    for (const TCaptionedControl* control : RelabelledControls(started.form)) {
+        const std::string& name = control->Name();
+        const QWidget* widget = window.Widget(*control);
+        ASSERT_EQ(widget->height(), control->Placement().Height) << name;
         ASSERT_TRUE(families.contains(QFontInfo(widget->font()).family()))
             << name << " is drawn in " << QFontInfo(widget->font()).family().toStdString()
             << ", none of the window's fonts is installed";

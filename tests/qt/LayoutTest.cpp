@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "app/StarField.h"
+#include "app/JpegDecoder.h"
 #include "app/qt/ControlWidgets.h"
-#include "app/qt/StarFieldWidget.h"
+#include "app/qt/StarFieldPicture.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -27,40 +27,46 @@
 namespace {
 
 struct Placement {
-    const char* name;
+    const TControl* control;
     QRect geometry;
     bool handCursor;
 };
 
 // Where each control sits; a list's height is its least height.
-const std::vector<Placement> ExpectedPlacements = {
-    {"Button1", {10, 13, 95, 21}, true},
-    {"Edit1", {110, 13, 95, 21}, false},
-    {"Edit3", {208, 128, 33, 21}, false},
-    {"Edit4", {248, 128, 33, 21}, false},
-    {"Edit5", {208, 158, 33, 21}, false},
-    {"Edit6", {248, 158, 33, 21}, false},
-    {"Button3", {215, 13, 106, 21}, true},
-    {"ComboBox1", {215, 78, 60, 21}, true},
-    {"Edit8", {288, 78, 33, 21}, false},
-    {"Edit7", {288, 128, 33, 21}, false},
-    {"Edit9", {288, 158, 33, 21}, false},
-    {"ComboBox3", {110, 78, 95, 21}, true},
-    {"CheckBox1", {215, 52, 13, 13}, true},
-    {"ComboBox4", {10, 78, 95, 21}, true},
-    {"Panel1", {10, 48, 95, 21}, false},
-    {"Panel2", {110, 48, 95, 21}, false},
-    {"Panel3", {240, 48, 81, 21}, false},
-    {"Panel4", {10, 128, 130, 21}, false},
-    {"Panel5", {10, 158, 130, 21}, false},
-    {"Edit2", {176, 158, 21, 21}, false},
-};
+std::vector<Placement> ExpectedPlacements(const TForm1& form)
+{
+    return {
+        {&form.Button1, {10, 13, 95, 21}, true},
+        {&form.Edit1, {110, 13, 95, 21}, false},
+        {&form.Edit3, {208, 128, 33, 21}, false},
+        {&form.Edit4, {248, 128, 33, 21}, false},
+        {&form.Edit5, {208, 158, 33, 21}, false},
+        {&form.Edit6, {248, 158, 33, 21}, false},
+        {&form.Button3, {215, 13, 106, 21}, true},
+        {&form.ComboBox1, {215, 78, 60, 21}, true},
+        {&form.Edit8, {288, 78, 33, 21}, false},
+        {&form.Edit7, {288, 128, 33, 21}, false},
+        {&form.Edit9, {288, 158, 33, 21}, false},
+        {&form.ComboBox3, {110, 78, 95, 21}, true},
+        {&form.CheckBox1, {215, 52, 13, 13}, true},
+        {&form.ComboBox4, {10, 78, 95, 21}, true},
+        {&form.Panel1, {10, 48, 95, 21}, false},
+        {&form.Panel2, {110, 48, 95, 21}, false},
+        {&form.Panel3, {240, 48, 81, 21}, false},
+        {&form.Panel4, {10, 128, 130, 21}, false},
+        {&form.Panel5, {10, 158, 130, 21}, false},
+        {&form.Edit2, {176, 158, 21, 21}, false},
+    };
+}
 
 // Every control that takes the focus, in Tab order; the panels take none.
 const std::vector<std::string_view> TabOrder = {"ComboBox1", "Edit8", "ComboBox3", "Button1", "Edit1",
     "Button3", "CheckBox1", "Edit3", "Edit4", "Edit7", "Edit5", "Edit6", "Edit9", "ComboBox4", "Edit2"};
 
-const std::vector<std::string_view> Panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"};
+std::vector<const TPanel*> Panels(const TForm1& form)
+{
+    return {&form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
+}
 
 QImage Snapshot(QWidget* widget) { return widget->grab().toImage(); }
 
@@ -107,7 +113,7 @@ TEST_F(WindowLayout, TheClientAreaIsFixedBlackAndCentredOnTheScreen)
              Qt::WindowMaximizeButtonHint})
         EXPECT_TRUE(window->windowFlags().testFlag(hint)) << hint;
 
-    Widget<QWidget>("Image1")->hide();
+    Widget<QWidget>(form.Image1)->hide();
     const QImage bare = Snapshot(window.get());
     for (QPoint point : {QPoint(0, 0), QPoint(150, 110), QPoint(352, 201)})
         EXPECT_EQ(PixelAt(bare, point), QColor(Qt::black)) << point.x() << "," << point.y();
@@ -115,9 +121,9 @@ TEST_F(WindowLayout, TheClientAreaIsFixedBlackAndCentredOnTheScreen)
 
 TEST_F(WindowLayout, EveryControlSitsAtItsPlaceWithItsSizeFixed)
 {
-    for (const auto& expected : ExpectedPlacements) {
-        SCOPED_TRACE(expected.name);
-        auto* widget = Widget<QWidget>(expected.name);
+    for (const auto& expected : ExpectedPlacements(form)) {
+        SCOPED_TRACE(expected.control->Name());
+        auto* widget = Widget<QWidget>(*expected.control);
         const QRect& want = expected.geometry;
         EXPECT_EQ(widget->pos(), want.topLeft());
         EXPECT_EQ(widget->width(), want.width());
@@ -138,34 +144,34 @@ TEST_F(WindowLayout, EveryControlSitsAtItsPlaceWithItsSizeFixed)
 
 TEST_F(WindowLayout, EveryControlIsAboveThePicture)
 {
-    for (const auto& expected : ExpectedPlacements) {
-        QWidget* control = Widget<QWidget>(expected.name);
+    for (const auto& expected : ExpectedPlacements(form)) {
+        QWidget* control = Widget<QWidget>(*expected.control);
         QWidget* top = window->childAt(expected.geometry.center());
-        EXPECT_TRUE(top == control || control->isAncestorOf(top)) << expected.name;
+        EXPECT_TRUE(top == control || control->isAncestorOf(top)) << expected.control->Name();
     }
-    EXPECT_EQ(Widget<QWidget>("Image1")->geometry(), QRect(0, 0, 353, 202));
+    EXPECT_EQ(Widget<QWidget>(form.Image1)->geometry(), QRect(0, 0, 353, 202));
 }
 
 TEST_F(WindowLayout, TheFocusChainFollowsTheTabOrderAndPassesThePanelsBy)
 {
     std::map<QWidget*, std::string_view> names;
-    for (const auto& expected : ExpectedPlacements)
-        names[window->Widget(expected.name)] = expected.name;
+    for (const auto& expected : ExpectedPlacements(form))
+        names[window->Widget(*expected.control)] = expected.control->Name();
     std::vector<std::string_view> chain;
-    QWidget* widget = Widget<QWidget>("ComboBox1");
+    QWidget* widget = Widget<QWidget>(form.ComboBox1);
     do {
         if (names.count(widget) && (widget->focusPolicy() & Qt::TabFocus))
             chain.push_back(names[widget]);
         widget = widget->nextInFocusChain();
-    } while (widget != Widget<QWidget>("ComboBox1"));
+    } while (widget != Widget<QWidget>(form.ComboBox1));
     EXPECT_EQ(chain, TabOrder);
-    for (std::string_view panel : Panels)
-        EXPECT_EQ(Widget<QWidget>(panel)->focusPolicy(), Qt::NoFocus) << panel;
-    EXPECT_EQ(Widget<QWidget>("Image1")->focusPolicy(), Qt::NoFocus);
+    for (const TPanel* panel : Panels(form))
+        EXPECT_EQ(Widget<QWidget>(*panel)->focusPolicy(), Qt::NoFocus) << panel->Name();
+    EXPECT_EQ(Widget<QWidget>(form.Image1)->focusPolicy(), Qt::NoFocus);
 }
 
 struct ListCase {
-    const char* name;
+    const TComboBox& list;
     int items;
     int rowsShown;
     bool scrolls;
@@ -173,10 +179,10 @@ struct ListCase {
 
 TEST_F(WindowLayout, AnOpenListShowsAtMostEightItems)
 {
-    for (const ListCase& expected : {ListCase{"ComboBox4", 10, 8, true}, ListCase{"ComboBox3", 7, 7, false},
-             ListCase{"ComboBox1", 3, 3, false}}) {
-        SCOPED_TRACE(expected.name);
-        auto* list = Widget<QComboBox>(expected.name);
+    for (const ListCase& expected : {ListCase{form.ComboBox4, 10, 8, true}, ListCase{form.ComboBox3, 7, 7, false},
+             ListCase{form.ComboBox1, 3, 3, false}}) {
+        SCOPED_TRACE(expected.list.Name());
+        auto* list = Widget<QComboBox>(expected.list);
         ASSERT_EQ(list->count(), expected.items);
         list->showPopup();
         QAbstractItemView* view = list->view();
@@ -195,9 +201,9 @@ TEST_F(WindowLayout, AnOpenListShowsAtMostEightItems)
 // The captions' fit is checked with the language files' (LanguageCaptionsTest).
 TEST_F(WindowLayout, EveryListItemFitsItsList)
 {
-    for (std::string_view name : {"ComboBox1", "ComboBox3", "ComboBox4"}) {
-        SCOPED_TRACE(name);
-        auto* list = Widget<QComboBox>(name);
+    for (const TComboBox* shown : {&form.ComboBox1, &form.ComboBox3, &form.ComboBox4}) {
+        SCOPED_TRACE(shown->Name());
+        auto* list = Widget<QComboBox>(*shown);
         QStyleOptionComboBox option;
         option.initFrom(list);
         const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
@@ -215,7 +221,7 @@ TEST_F(WindowLayout, EveryListItemFitsItsList)
 }
 
 struct BoxText {
-    const char* box;
+    const TEdit& box;
     const char* widest;
     const char* start; // a shorter text with the same first character
 };
@@ -224,11 +230,11 @@ struct BoxText {
 // text that does not fit, so its ink would start left of a short text's.
 TEST_F(WindowLayout, TheWidestCoordinatesShowWholeInTheirBoxes)
 {
-    QTest::mouseClick(Widget<QWidget>("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QWidget>(form.CheckBox1), Qt::LeftButton);
     ASSERT_FALSE(form.CheckBox1.Checked());
-    for (const BoxText& text : {BoxText{"Edit7", "88.88", "8"}, BoxText{"Edit9", "88.88", "8"},
-             BoxText{"Edit3", "88", "8"}, BoxText{"Edit2", "-", "-"}, BoxText{"Edit1", "http://archive", "h"}}) {
-        SCOPED_TRACE(text.box);
+    for (const BoxText& text : {BoxText{form.Edit7, "88.88", "8"}, BoxText{form.Edit9, "88.88", "8"},
+             BoxText{form.Edit3, "88", "8"}, BoxText{form.Edit2, "-", "-"}, BoxText{form.Edit1, "http://archive", "h"}}) {
+        SCOPED_TRACE(text.box.Name());
         auto* box = Widget<QLineEdit>(text.box);
         const QRect insideFrame = box->rect().adjusted(2, 2, -2, -2);
         box->setText(text.start);
@@ -242,16 +248,16 @@ TEST_F(WindowLayout, TheWidestCoordinatesShowWholeInTheirBoxes)
 
 class WindowFocus : public WindowFixture {
 protected:
-    std::string_view FocusName() const
+    std::string_view FocusName()
     {
-        for (const auto& expected : ExpectedPlacements) {
-            if (window->Widget(expected.name) == QApplication::focusWidget())
-                return expected.name;
+        for (const TControl* control : form.Controls()) {
+            if (window->Widget(*control) == QApplication::focusWidget())
+                return control->Name();
         }
         return "(none)";
     }
 
-    std::vector<std::string_view> TabWalk(int steps) const
+    std::vector<std::string_view> TabWalk(int steps)
     {
         std::vector<std::string_view> walk{FocusName()};
         for (int i = 0; i < steps; ++i) {
@@ -272,9 +278,9 @@ TEST_F(WindowFocus, TabSkipsTheBoxesOfTheModeThatIsOff)
     EXPECT_EQ(TabWalk(8), (std::vector<std::string_view>{"ComboBox1", "Edit8", "ComboBox3", "Button1", "Edit1",
                               "Button3", "CheckBox1", "ComboBox4", "ComboBox1"}));
 
-    QTest::mouseClick(Widget<QWidget>("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QWidget>(form.CheckBox1), Qt::LeftButton);
     ASSERT_FALSE(form.CheckBox1.Checked());
-    Widget<QWidget>("ComboBox3")->setFocus();
+    Widget<QWidget>(form.ComboBox3)->setFocus();
     EXPECT_EQ(TabWalk(13), (std::vector<std::string_view>{"ComboBox3", "Button1", "Edit1", "Button3", "CheckBox1",
                                "Edit3", "Edit4", "Edit7", "Edit5", "Edit6", "Edit9", "ComboBox4", "Edit2",
                                "ComboBox3"}));
@@ -282,17 +288,17 @@ TEST_F(WindowFocus, TabSkipsTheBoxesOfTheModeThatIsOff)
 
 TEST_F(WindowFocus, EnterOrEscapeInABoxPressesNoButton)
 {
-    QSignalSpy generate(Widget<QPushButton>("Button1"), &QPushButton::clicked);
-    QSignalSpy open(Widget<QPushButton>("Button3"), &QPushButton::clicked);
+    QSignalSpy generate(Widget<QPushButton>(form.Button1), &QPushButton::clicked);
+    QSignalSpy open(Widget<QPushButton>(form.Button3), &QPushButton::clicked);
     const std::string shownLink = form.Edit1.Text();
     for (bool catalogueMode : {true, false}) {
         if (form.CheckBox1.Checked() != catalogueMode)
-            QTest::mouseClick(Widget<QWidget>("CheckBox1"), Qt::LeftButton);
-        for (const char* name : {"Edit1", "Edit8", "Edit3", "Edit2"}) {
-            auto* box = Widget<QLineEdit>(name);
+            QTest::mouseClick(Widget<QWidget>(form.CheckBox1), Qt::LeftButton);
+        for (const TEdit* edit : {&form.Edit1, &form.Edit8, &form.Edit3, &form.Edit2}) {
+            auto* box = Widget<QLineEdit>(*edit);
             if (!box->isEnabled())
                 continue;
-            SCOPED_TRACE(name);
+            SCOPED_TRACE(edit->Name());
             box->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(box, key);
@@ -301,12 +307,12 @@ TEST_F(WindowFocus, EnterOrEscapeInABoxPressesNoButton)
     }
     EXPECT_EQ(generate.count(), 0);
     EXPECT_EQ(open.count(), 0);
-    EXPECT_TRUE(screen.openedShortcuts.empty());
+    EXPECT_TRUE(desktop.openedShortcuts.empty());
     EXPECT_FALSE(std::filesystem::exists("link.url"));
     EXPECT_EQ(form.Edit1.Text(), shownLink);
-    for (std::string_view name : {"Button1", "Button3"}) {
-        auto* button = Widget<QPushButton>(name);
-        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << name;
+    for (const TButton* shown : {&form.Button1, &form.Button3}) {
+        auto* button = Widget<QPushButton>(*shown);
+        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << shown->Name();
     }
 }
 
@@ -317,9 +323,9 @@ TEST_F(WindowLooks, EveryControlUsesOneFontThatFitsARow)
     const QFontInfo chosen(ControlFont());
     EXPECT_TRUE(chosen.family() == "MS Sans Serif" || chosen.family() == "DejaVu Sans Condensed")
         << chosen.family().toStdString() << ": the font package is missing";
-    for (const auto& expected : ExpectedPlacements) {
-        SCOPED_TRACE(expected.name);
-        QWidget* widget = Widget<QWidget>(expected.name);
+    for (const auto& expected : ExpectedPlacements(form)) {
+        SCOPED_TRACE(expected.control->Name());
+        QWidget* widget = Widget<QWidget>(*expected.control);
         const QFontInfo used(widget->font());
         EXPECT_EQ(used.family(), chosen.family());
         EXPECT_EQ(used.pixelSize(), 11);
@@ -349,9 +355,9 @@ TEST_F(WindowLooks, PanelsAreWhiteWithARaisedBevelAndBlackCaption)
         {"inner bevel, bottom", 10, -2, shadow},
         {"face beside the right bevel", -3, 10, white},
     };
-    for (std::string_view name : Panels) {
-        SCOPED_TRACE(name);
-        QWidget* panel = Widget<QWidget>(name);
+    for (const TPanel* shown : Panels(form)) {
+        SCOPED_TRACE(shown->Name());
+        QWidget* panel = Widget<QWidget>(*shown);
         const QImage image = Snapshot(panel);
         for (const PanelPixel& pixel : pixels) {
             const QPoint at(pixel.x >= 0 ? pixel.x : panel->width() + pixel.x,
@@ -385,7 +391,7 @@ public:
         , panel_("Shown", caption)
     {
         if (panel)
-            widget_ = new PanelLabel(panel_, parent);
+            widget_ = new LabelPanel(panel_, parent);
         else
             widget_ = new PushButton(button_, parent);
         widget_->setFixedSize(size);
@@ -471,10 +477,11 @@ protected:
 
 TEST_F(WindowRightToLeft, OnlyTheButtonsAndTheCheckBoxReadRightToLeft)
 {
-    for (const auto& expected : ExpectedPlacements) {
-        const std::string_view name = expected.name;
-        const bool rightToLeft = name == "Button1" || name == "Button3" || name == "CheckBox1";
-        EXPECT_EQ(Widget<QWidget>(name)->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight) << name;
+    for (const auto& expected : ExpectedPlacements(form)) {
+        const TControl* control = expected.control;
+        const bool rightToLeft = control == &form.Button1 || control == &form.Button3 || control == &form.CheckBox1;
+        EXPECT_EQ(Widget<QWidget>(*control)->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+            << control->Name();
     }
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
 }
@@ -496,9 +503,9 @@ LetterAndDots InkOfLetterAndDots(const QImage& image, QRect area)
 TEST_F(WindowRightToLeft, CaptionsReadRightToLeftWithTheirAlignmentKept)
 {
     const QString caption = "A.....";
-    for (std::string_view name : {"Button1", "CheckBox1"}) {
-        SCOPED_TRACE(name);
-        const bool isButton = name == "Button1";
+    for (const TControl* shown : std::initializer_list<const TControl*>{&form.Button1, &form.CheckBox1}) {
+        SCOPED_TRACE(shown->Name());
+        const bool isButton = shown == &form.Button1;
         TButton button("Shown", "");
         TCheckBox check("Shown", "", form.CheckBox1.Checked());
         std::unique_ptr<QWidget> leftToRight(isButton ? static_cast<QWidget*>(new PushButton(button, window.get()))
@@ -506,7 +513,7 @@ TEST_F(WindowRightToLeft, CaptionsReadRightToLeftWithTheirAlignmentKept)
         leftToRight->setLayoutDirection(Qt::LeftToRight);
         leftToRight->show();
 
-        const QImage rtlImage = WithCaption(Widget<QWidget>(name), caption);
+        const QImage rtlImage = WithCaption(Widget<QWidget>(*shown), caption);
         const QImage ltrImage = WithCaption(leftToRight.get(), caption);
         const int pixel = qRound(rtlImage.devicePixelRatio());
         const QRect captionArea = isButton ? QRect(3, 3, 89, 15) : QRect(16, 0, 79, 21);
@@ -530,7 +537,7 @@ class StarField : public WindowFixture {
 protected:
     static RgbImage BuiltInPicture()
     {
-        QFile file(StarFieldWidget::BuiltInPicture);
+        QFile file(StarFieldPicture::BuiltInPicture);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the picture is built into the program";
         const QByteArray jpeg = file.readAll();
         auto decoded = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()),
@@ -540,9 +547,9 @@ protected:
     }
 };
 
-bool UnderAControl(QPoint point)
+bool UnderAControl(const std::vector<Placement>& placements, QPoint point)
 {
-    return std::any_of(ExpectedPlacements.begin(), ExpectedPlacements.end(),
+    return std::any_of(placements.begin(), placements.end(),
         [&](const Placement& placement) { return placement.geometry.adjusted(-1, -1, 1, 1).contains(point); });
 }
 
@@ -552,10 +559,11 @@ TEST_F(StarField, ThePictureShowsAtItsOwnSizeFromTheTopLeftBehindTheControls)
     ASSERT_EQ(picture.Width, 592);
     ASSERT_EQ(picture.Height, 593);
     const QImage shown = Snapshot(window.get());
+    const std::vector<Placement> placements = ExpectedPlacements(form);
     int compared = 0;
     for (int y = 0; y < 202; y += 3) {
         for (int x = 0; x < 353; x += 3) {
-            if (UnderAControl({x, y}))
+            if (UnderAControl(placements, {x, y}))
                 continue;
             const unsigned char* rgb = &picture.Pixels[(static_cast<std::size_t>(y) * picture.Width + x) * 3];
             ASSERT_EQ(PixelAt(shown, {x, y}), QColor(rgb[0], rgb[1], rgb[2])) << x << "," << y;
@@ -567,9 +575,9 @@ TEST_F(StarField, ThePictureShowsAtItsOwnSizeFromTheTopLeftBehindTheControls)
 
 TEST_F(StarField, ThePictureIsDecodedWhenFirstPainted)
 {
-    TForm1 hidden(screen, "celestrix");
+    TForm1 hidden(desktop, "celestrix");
     MainWindow notShown(hidden);
-    auto* field = dynamic_cast<StarFieldWidget*>(notShown.Widget("Image1"));
+    auto* field = dynamic_cast<StarFieldPicture*>(notShown.Widget(hidden.Image1));
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->HasPicture());
     notShown.grab();
@@ -583,7 +591,7 @@ struct BadPicture {
 
 TEST_F(StarField, APictureThatCannotBeDecodedLeavesTheBackgroundBlackAndSaysNothing)
 {
-    QFile file(StarFieldWidget::BuiltInPicture);
+    QFile file(StarFieldPicture::BuiltInPicture);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray good = file.readAll();
     const std::vector<BadPicture> cases = {
@@ -602,7 +610,7 @@ TEST_F(StarField, APictureThatCannotBeDecodedLeavesTheBackgroundBlackAndSaysNoth
         SCOPED_TRACE(bad.what);
         folder.Write("picture.jpg", bad.make(good).toStdString());
         testing::internal::CaptureStderr();
-        StarFieldWidget field(&background, QStringLiteral("picture.jpg"));
+        StarFieldPicture field(&background, QStringLiteral("picture.jpg"));
         field.setGeometry(0, 0, 353, 202);
         const QImage image = Snapshot(&background);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -610,7 +618,7 @@ TEST_F(StarField, APictureThatCannotBeDecodedLeavesTheBackgroundBlackAndSaysNoth
         for (QPoint point : {QPoint(0, 0), QPoint(100, 50), QPoint(352, 201)})
             EXPECT_EQ(PixelAt(image, point), QColor(Qt::black));
     }
-    StarFieldWidget missing(&background, QStringLiteral("no such picture.jpg"));
+    StarFieldPicture missing(&background, QStringLiteral("no such picture.jpg"));
     Snapshot(&background);
     EXPECT_FALSE(missing.HasPicture());
 }

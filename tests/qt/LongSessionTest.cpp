@@ -48,7 +48,7 @@ class LongSession : public WindowFixture {};
 
 TEST_F(LongSession, HeapStaysFlatOverManyLookupsAndLinks)
 {
-    QWidget* button1 = Widget<QWidget>("Button1");
+    QWidget* button1 = Widget<QWidget>(form.Button1);
     // Found (M 1, M 12, M 31) and not found (13, 9999, and an emptied box) by turns.
     const char* numbers[] = {"12", "13", "31", "9999", "1", ""};
     std::size_t warm = 0;
@@ -70,7 +70,7 @@ TEST_F(LongSession, HeapStaysFlatOverManyLookupsAndLinks)
 
     form.Edit8.UserEdit("1");
     QTest::mouseClick(button1, Qt::LeftButton);
-    EXPECT_EQ(Widget<QLineEdit>("Edit3")->text(), "05");
+    EXPECT_EQ(Widget<QLineEdit>(form.Edit3)->text(), "05");
     EXPECT_EQ(folder.Read("link.url"), ShortcutWith(M1Url));
     EXPECT_LE(end, warm + AllowedGrowth) << "heap after warm-up " << warm << ", at the end " << end;
 }

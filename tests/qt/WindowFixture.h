@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Fixtures.h"
-#include "RecordingScreen.h"
+#include "RecordingDesktop.h"
 #include "TempFolder.h"
 #include "app/Unit1.h"
 #include "app/qt/MainWindow.h"
@@ -29,10 +29,10 @@ protected:
     }
 
     template <class W>
-    W* Widget(std::string_view name) const
+    W* Widget(const TControl& control) const
     {
-        auto* widget = dynamic_cast<W*>(window->Widget(name));
-        EXPECT_NE(widget, nullptr) << name;
+        auto* widget = dynamic_cast<W*>(window->Widget(control));
+        EXPECT_NE(widget, nullptr) << control.Name();
         return widget;
     }
 
@@ -47,7 +47,7 @@ protected:
     }
 
     TempFolder folder;
-    RecordingScreen screen;
-    TForm1 form{screen, "celestrix"};
+    RecordingDesktop desktop;
+    TForm1 form{desktop, "celestrix"};
     std::unique_ptr<MainWindow> window;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StarField.h"
+#include "app/JpegDecoder.h"
 
 #include <QImage>
 #include <QString>
@@ -9,11 +9,11 @@
 // The window's background: the star-field picture, decoded by libjpeg when it
 // is first painted and drawn at its own size from the top-left corner. A
 // picture that cannot be read or decoded leaves the window's black showing.
-class StarFieldWidget : public QWidget {
+class StarFieldPicture : public QWidget {
 public:
     static inline const QString BuiltInPicture = QStringLiteral(":/starfield.jpg");
 
-    explicit StarFieldWidget(QWidget* parent, QString pictureFile = BuiltInPicture);
+    explicit StarFieldPicture(QWidget* parent, QString pictureFile = BuiltInPicture);
 
     // Whether a picture has been decoded; none before the first paint.
     bool HasPicture() const { return !picture_.isNull(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StarField.h"
+#include "app/JpegDecoder.h"
 
 #include <windows.h>
 
@@ -10,9 +10,9 @@
 // painted, drawn at its own size from the top-left corner of its area and
 // clipped to it. A picture that cannot be decoded leaves the area to the
 // window's black background.
-class StarFieldPainter {
+class StarFieldPicture {
 public:
-    explicit StarFieldPainter(RECT area);
+    explicit StarFieldPicture(RECT area);
     void Paint(HDC dc);
 
 private:

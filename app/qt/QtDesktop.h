@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "app/Desktop.h"
 
 #include <memory>
 
@@ -8,19 +8,21 @@ class InstanceLock;
 class QWidget;
 
 // Answers the window state's requests with Qt: message boxes owned by the
-// hidden application window, the desktop's windows, and the browser for the
-// Internet shortcut.
-class QtScreen : public Screen {
+// hidden application window, the other running copies, and the browser for
+// the Internet shortcut.
+class QtDesktop : public Desktop {
 public:
-    explicit QtScreen(QWidget* applicationWindow);
-    ~QtScreen() override;
+    explicit QtDesktop(QWidget* applicationWindow);
+    ~QtDesktop() override;
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowWarningBox(const std::string& caption, const std::string& text) override;
-    std::vector<TopLevelWindow> TopLevelWindows() override;
+    bool AnotherCopyRunning(const std::string& applicationTitle) override;
     void OpenShortcut(const std::string& fileName) override;
 
 private:
+    bool AnotherCopyHoldsTheLock(const std::string& applicationTitle);
+
     QWidget* applicationWindow_;
     std::unique_ptr<InstanceLock> instanceLock_;
 };

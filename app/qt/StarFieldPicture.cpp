@@ -1,4 +1,4 @@
-#include "app/qt/StarFieldWidget.h"
+#include "app/qt/StarFieldPicture.h"
 
 #include <QFile>
 #include <QPainter>
@@ -6,14 +6,14 @@
 #include <cstring>
 #include <utility>
 
-StarFieldWidget::StarFieldWidget(QWidget* parent, QString pictureFile)
+StarFieldPicture::StarFieldPicture(QWidget* parent, QString pictureFile)
     : QWidget(parent)
     , pictureFile_(std::move(pictureFile))
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void StarFieldWidget::paintEvent(QPaintEvent*)
+void StarFieldPicture::paintEvent(QPaintEvent*)
 {
     DecodeOnce();
     if (picture_.isNull())
@@ -22,7 +22,7 @@ void StarFieldWidget::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
-void StarFieldWidget::DecodeOnce()
+void StarFieldPicture::DecodeOnce()
 {
     if (decodeTried_)
         return;

@@ -1,4 +1,4 @@
-#include "app/win32/StarFieldPainter.h"
+#include "app/win32/StarFieldPicture.h"
 
 #include "app/win32/Resources.h"
 
@@ -40,12 +40,12 @@ std::vector<unsigned char> BottomUpBgr(const RgbImage& picture)
 }
 }
 
-StarFieldPainter::StarFieldPainter(RECT area)
+StarFieldPicture::StarFieldPicture(RECT area)
     : area_(area)
 {
 }
 
-void StarFieldPainter::Decode()
+void StarFieldPicture::Decode()
 {
     decoded_ = true;
     picture_ = DecodeResource();
@@ -53,7 +53,7 @@ void StarFieldPainter::Decode()
         bgrRows_ = BottomUpBgr(*picture_);
 }
 
-void StarFieldPainter::Paint(HDC dc)
+void StarFieldPicture::Paint(HDC dc)
 {
     if (!decoded_)
         Decode();

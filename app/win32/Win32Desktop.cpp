@@ -1,4 +1,4 @@
-#include "app/win32/Win32Screen.h"
+#include "app/win32/Win32Desktop.h"
 
 #include "app/InstanceGuard.h"
 
@@ -23,29 +23,31 @@ std::string FullPath(const std::string& fileName)
 }
 }
 
-Win32Screen::Win32Screen(HWND applicationWindow)
+Win32Desktop::Win32Desktop(HWND applicationWindow)
     : applicationWindow_(applicationWindow)
 {
 }
 
-void Win32Screen::ShowErrorBox(const std::string& caption, const std::string& text)
+void Win32Desktop::ShowErrorBox(const std::string& caption, const std::string& text)
 {
     MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
 }
 
 // A message box with only an OK button closes with Enter and with Esc.
-void Win32Screen::ShowWarningBox(const std::string& caption, const std::string& text)
+void Win32Desktop::ShowWarningBox(const std::string& caption, const std::string& text)
 {
     MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONWARNING | MB_OK);
 }
 
-// The windows of the main window's level, the top-level windows, in Z order.
-std::vector<TopLevelWindow> Win32Screen::TopLevelWindows()
+namespace {
+// The top-level windows, in Z order, from the first of the level of the
+// application window.
+std::vector<TopLevelWindow> TopLevelWindows(HWND applicationWindow)
 {
     std::vector<TopLevelWindow> windows;
-    for (HWND window = GetWindow(mainWindow_, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    for (HWND window = GetWindow(applicationWindow, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT)) {
         TopLevelWindow seen;
-        seen.BelongsToThisCopy = window == applicationWindow_;
+        seen.BelongsToThisCopy = window == applicationWindow;
         seen.HasOwner = GetWindow(window, GW_OWNER) != nullptr;
         if (!seen.BelongsToThisCopy && !seen.HasOwner) {
             char title[TitleBufferSize] = {};
@@ -56,8 +58,20 @@ std::vector<TopLevelWindow> Win32Screen::TopLevelWindows()
     }
     return windows;
 }
+}
 
-void Win32Screen::OpenShortcut(const std::string& fileName)
+bool Win32Desktop::AnotherCopyRunning(const std::string& applicationTitle)
+{
+    return applicationWindow_ && AnyRunningCopy(TopLevelWindows(applicationWindow_), applicationTitle);
+}
+
+void Win32Desktop::SetMainWindow(HWND mainWindow)
+{
+    mainWindow_ = mainWindow;
+}
+
+// The main window owns what the shell shows.
+void Win32Desktop::OpenShortcut(const std::string& fileName)
 {
     ShellExecuteA(mainWindow_, nullptr, FullPath(fileName).c_str(), nullptr, nullptr, SW_RESTORE);
 }

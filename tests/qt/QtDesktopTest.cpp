@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 #include "TempFolder.h"
-#include "app/qt/QtScreen.h"
+#include "app/qt/QtDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,12 +41,12 @@ SeenBox ReadAndCloseBox(const std::function<void()>& open)
     return seen;
 }
 
-TEST(QtScreen, ErrorBoxIsCentredWithStopIconAndOneButton)
+TEST(QtDesktop, ErrorBoxIsCentredWithStopIconAndOneButton)
 {
     QWidget applicationWindow;
     applicationWindow.setWindowTitle("celestrix");
-    QtScreen screen(&applicationWindow);
-    const SeenBox seen = ReadAndCloseBox([&] { screen.ShowErrorBox("celestrix", "Ends high \xE9."); });
+    QtDesktop desktop(&applicationWindow);
+    const SeenBox seen = ReadAndCloseBox([&] { desktop.ShowErrorBox("celestrix", "Ends high \xE9."); });
     EXPECT_EQ(seen.title, "celestrix");
     EXPECT_EQ(seen.text, QString::fromUtf8("Ends high \xC3\xA9."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
@@ -93,7 +93,7 @@ protected:
     }
 
     TempFolder folder;
-    QtScreen screen{nullptr};
+    QtDesktop desktop{nullptr};
 
 private:
     std::filesystem::path bin_ = folder.Path() / "bin";
@@ -112,7 +112,7 @@ TEST_F(StandInOpener, HandsTheUrlOverAsOneArgument)
         std::filesystem::remove_all("calls");
         std::filesystem::create_directory("calls");
         folder.Write("link.url", ShortcutWith(url));
-        screen.OpenShortcut("link.url");
+        desktop.OpenShortcut("link.url");
         EXPECT_EQ(WaitForCalls(), std::vector<std::string>{"1\n" + argument});
     }
     EXPECT_FALSE(std::filesystem::exists("pwned"));
@@ -124,9 +124,9 @@ TEST_F(StandInOpener, OpensNothingWithoutAUrl)
     folder.Write("no-url.url", "[InternetShortcut]\r\n");
     folder.Write("empty.url", ShortcutWith(""));
     for (const char* name : {"missing.url", "folder.url", "no-url.url", "empty.url"})
-        screen.OpenShortcut(name);
+        desktop.OpenShortcut(name);
     folder.Write("link.url", ShortcutWith("http://last/"));
-    screen.OpenShortcut("link.url");
+    desktop.OpenShortcut("link.url");
     EXPECT_EQ(WaitForCalls(), std::vector<std::string>{"1\nhttp://last/"}) << "only the last call opened anything";
 }
 

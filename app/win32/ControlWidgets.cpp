@@ -1,4 +1,6 @@
-#include "app/win32/NativeControls.h"
+#include "app/win32/ControlWidgets.h"
+
+#include "app/Layout.h"
 
 #include "app/win32/PanelClass.h"
 #include "app/win32/WindowText.h"
@@ -27,34 +29,35 @@ void ShowEnabled(HWND handle, bool enabled)
 }
 }
 
-void NativeControl::Create(TControl& control, const char* className, DWORD style, DWORD extendedStyle,
-    const ControlPlacement& placement, HWND parent, int id, HFONT font)
+void ControlWidget::Create(TControl& control, const char* className, DWORD style, DWORD extendedStyle, HWND parent,
+    int id, HFONT font)
 {
+    const ControlPlacement& placement = control.Placement();
     handle_ = CreateWindowExA(extendedStyle, className, "", WS_CHILD | WS_VISIBLE | style,
         placement.Left, placement.Top, placement.Width, placement.Height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     if (!handle_)
         throw std::runtime_error("cannot create the control " + control.Name());
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    control.OnInvalidate = [this] { Show(); };
+    refreshOnChange_.emplace(control.OnInvalidate, [this] { Refresh(); });
 }
 
-NativeEdit::NativeEdit(TEdit& edit, const ControlPlacement& placement, HWND parent, int id, HFONT font)
+EditBox::EditBox(TEdit& edit, HWND parent, int id, HFONT font)
     : edit_(edit)
 {
-    Create(edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, placement, parent, id, font);
+    Create(edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, id, font);
     // No margins beside the text beyond the control's own: a catalogue's
     // seconds ("31.97") then show whole in a 33-pixel box. Setting the font
     // resets the margins, so this comes after it.
     SendMessageA(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
     // The limit holds typing and pasting only; text the program sets is never cut.
     SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
-    Show();
+    Refresh();
 }
 
 // Setting the text makes the control report a change of its own; that one is
 // the program's, not the user's.
-void NativeEdit::Show()
+void EditBox::Refresh()
 {
     ShowEnabled(handle_, edit_.Enabled());
     if (WindowText(handle_) == edit_.Text())
@@ -64,26 +67,27 @@ void NativeEdit::Show()
     settingText_ = false;
 }
 
-void NativeEdit::Notify(WORD code)
+void EditBox::Notify(WORD code)
 {
     if (code == EN_CHANGE && !settingText_)
         edit_.UserEdit(WindowText(handle_));
 }
 
-NativeList::NativeList(TComboBox& list, const ControlPlacement& placement, HWND parent, int id, HFONT font)
+DropDownList::DropDownList(TComboBox& list, HWND parent, int id, HFONT font)
     : list_(list)
 {
-    Create(list, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, placement, parent, id, font);
+    Create(list, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, id, font);
     for (const auto& item : list.Items())
         SendMessageA(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    FitDroppedHeight(placement);
-    Show();
+    FitDroppedHeight();
+    Refresh();
 }
 
 // A drop-down list's window height is its closed field and its open list
 // together: the list shows at most ListVisibleItems items and scrolls.
-void NativeList::FitDroppedHeight(const ControlPlacement& placement)
+void DropDownList::FitDroppedHeight()
 {
+    const ControlPlacement& placement = list_.Placement();
     RECT closed;
     GetWindowRect(handle_, &closed);
     const int fieldHeight = std::max<int>(placement.Height, closed.bottom - closed.top);
@@ -93,14 +97,14 @@ void NativeList::FitDroppedHeight(const ControlPlacement& placement)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void NativeList::Show()
+void DropDownList::Refresh()
 {
     ShowEnabled(handle_, list_.Enabled());
     if (SendMessageA(handle_, CB_GETCURSEL, 0, 0) != list_.ItemIndex())
         SendMessageA(handle_, CB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
 }
 
-void NativeList::TakeSelection()
+void DropDownList::TakeSelection()
 {
     list_.UserSelect(static_cast<int>(SendMessageA(handle_, CB_GETCURSEL, 0, 0)));
 }
@@ -109,7 +113,7 @@ void NativeList::TakeSelection()
 // the list has closed, so the close-up takes the selection first: the lookup
 // that runs on closing must see the chosen item. The close-up reaches the
 // state only when an open list closes, never without a drop-down before it.
-void NativeList::Notify(WORD code)
+void DropDownList::Notify(WORD code)
 {
     if (code == CBN_SELCHANGE) {
         TakeSelection();
@@ -122,14 +126,14 @@ void NativeList::Notify(WORD code)
     }
 }
 
-NativeCheckBox::NativeCheckBox(TCheckBox& checkBox, const ControlPlacement& placement, HWND parent, int id, HFONT font)
+CheckBox::CheckBox(TCheckBox& checkBox, HWND parent, int id, HFONT font)
     : checkBox_(checkBox)
 {
-    Create(checkBox, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, CaptionReadingOrder(), placement, parent, id, font);
-    Show();
+    Create(checkBox, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, CaptionReadingOrder(), parent, id, font);
+    Refresh();
 }
 
-void NativeCheckBox::Show()
+void CheckBox::Refresh()
 {
     ShowEnabled(handle_, checkBox_.Enabled());
     ShowCaption(handle_, checkBox_.Caption());
@@ -138,39 +142,39 @@ void NativeCheckBox::Show()
         SendMessageA(handle_, BM_SETCHECK, mark, 0);
 }
 
-void NativeCheckBox::Notify(WORD code)
+void CheckBox::Notify(WORD code)
 {
     if (code == BN_CLICKED)
         checkBox_.UserSetChecked(SendMessageA(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED);
 }
 
-NativeButton::NativeButton(TButton& button, const ControlPlacement& placement, HWND parent, int id, HFONT font)
+PushButton::PushButton(TButton& button, HWND parent, int id, HFONT font)
     : button_(button)
 {
-    Create(button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, CaptionReadingOrder(), placement, parent, id, font);
-    Show();
+    Create(button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, CaptionReadingOrder(), parent, id, font);
+    Refresh();
 }
 
-void NativeButton::Show()
+void PushButton::Refresh()
 {
     ShowEnabled(handle_, button_.Enabled());
     ShowCaption(handle_, button_.Caption());
 }
 
-void NativeButton::Notify(WORD code)
+void PushButton::Notify(WORD code)
 {
     if (code == BN_CLICKED)
         button_.Click();
 }
 
-NativePanel::NativePanel(TPanel& panel, const ControlPlacement& placement, HWND parent, int id, HFONT font)
+LabelPanel::LabelPanel(TPanel& panel, HWND parent, int id, HFONT font)
     : panel_(panel)
 {
-    Create(panel, PanelClassName, 0, 0, placement, parent, id, font);
-    Show();
+    Create(panel, PanelClassName, 0, 0, parent, id, font);
+    Refresh();
 }
 
-void NativePanel::Show()
+void LabelPanel::Refresh()
 {
     ShowEnabled(handle_, panel_.Enabled());
     ShowCaption(handle_, panel_.Caption());

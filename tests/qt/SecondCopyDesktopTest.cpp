@@ -1,5 +1,5 @@
 #include "TempFolder.h"
-#include "app/qt/QtScreen.h"
+#include "app/qt/QtDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,11 +28,11 @@ struct SeenWarning {
     bool closed = false;
 };
 
-TEST(QtScreen, WarningBoxIsCentredWithExclamationIconAndOneOkForEnterAndEsc)
+TEST(QtDesktop, WarningBoxIsCentredWithExclamationIconAndOneOkForEnterAndEsc)
 {
     QWidget applicationWindow;
     applicationWindow.setWindowTitle("celestrix");
-    QtScreen screen(&applicationWindow);
+    QtDesktop desktop(&applicationWindow);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Esc");
         SeenWarning seen;
@@ -51,7 +51,7 @@ TEST(QtScreen, WarningBoxIsCentredWithExclamationIconAndOneOkForEnterAndEsc)
             seen.centre = box->frameGeometry().center();
             QTest::keyClick(box, key);
         });
-        screen.ShowWarningBox("Warning", "Celestrix is already running!");
+        desktop.ShowWarningBox("Warning", "Celestrix is already running!");
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the key closed the box";
         EXPECT_EQ(seen.title, "Warning");
         EXPECT_EQ(seen.text, "Celestrix is already running!");
@@ -78,14 +78,17 @@ protected:
     }
     ~WithoutX11() override { qputenv("XDG_RUNTIME_DIR", previousRuntimeFolder_); }
 
-    // A copy of the program as the guard sees it: its application window and screen.
+    // A copy of the program as the guard sees it: its application window and desktop.
     struct Copy {
         explicit Copy(const char* title)
+            : title(title)
         {
             applicationWindow.setWindowTitle(title);
         }
+        bool SeesAnotherCopy() { return desktop.AnotherCopyRunning(title); }
+        std::string title;
         QWidget applicationWindow;
-        QtScreen screen{&applicationWindow};
+        QtDesktop desktop{&applicationWindow};
     };
 
     TempFolder folder;
@@ -99,21 +102,17 @@ TEST_F(WithoutX11, ACopyHoldsItsTitlesLockWhileItRuns)
 {
     ASSERT_NE(QGuiApplication::platformName(), "xcb");
     auto first = std::make_unique<Copy>("celestrix");
-    EXPECT_TRUE(first->screen.TopLevelWindows().empty());
+    EXPECT_FALSE(first->SeesAnotherCopy());
 
     Copy second("celestrix");
-    const std::vector<TopLevelWindow> seen = second.screen.TopLevelWindows();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_FALSE(seen[0].BelongsToThisCopy);
-    EXPECT_FALSE(seen[0].HasOwner);
-    EXPECT_EQ(seen[0].Title, "celestrix");
+    EXPECT_TRUE(second.SeesAnotherCopy());
 
     Copy otherTitle("Celestrix");
-    EXPECT_TRUE(otherTitle.screen.TopLevelWindows().empty());
+    EXPECT_FALSE(otherTitle.SeesAnotherCopy());
 
     first.reset();
     Copy afterTheFirstEnded("celestrix");
-    EXPECT_TRUE(afterTheFirstEnded.screen.TopLevelWindows().empty());
+    EXPECT_FALSE(afterTheFirstEnded.SeesAnotherCopy());
 }
 
 }

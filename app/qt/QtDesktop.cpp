@@ -1,5 +1,6 @@
-#include "app/qt/QtScreen.h"
+#include "app/qt/QtDesktop.h"
 
+#include "app/InstanceGuard.h"
 #include "app/qt/CentredMessageBox.h"
 #include "app/qt/InstanceLock.h"
 #include "app/qt/QtText.h"
@@ -10,20 +11,20 @@
 #include <QGuiApplication>
 #include <QProcess>
 
-QtScreen::QtScreen(QWidget* applicationWindow)
+QtDesktop::QtDesktop(QWidget* applicationWindow)
     : applicationWindow_(applicationWindow)
 {
 }
 
-QtScreen::~QtScreen() = default;
+QtDesktop::~QtDesktop() = default;
 
-void QtScreen::ShowErrorBox(const std::string& caption, const std::string& text)
+void QtDesktop::ShowErrorBox(const std::string& caption, const std::string& text)
 {
     CentredMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok, applicationWindow_);
     box.exec();
 }
 
-void QtScreen::ShowWarningBox(const std::string& caption, const std::string& text)
+void QtDesktop::ShowWarningBox(const std::string& caption, const std::string& text)
 {
     CentredMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok, applicationWindow_);
     box.setDefaultButton(QMessageBox::Ok);
@@ -31,29 +32,31 @@ void QtScreen::ShowWarningBox(const std::string& caption, const std::string& tex
     box.exec();
 }
 
-// Without X11 there are no other programs' windows to walk. This copy takes
-// the per-user lock named after its application title instead and keeps it
-// while it runs; a lock another process holds stands for that copy's
-// application window.
-std::vector<TopLevelWindow> QtScreen::TopLevelWindows()
+// On X11 a running copy shows itself by its application window, as on
+// Windows. Elsewhere there are no other programs' windows to walk: there a
+// running copy holds the lock named after its application title.
+bool QtDesktop::AnotherCopyRunning(const std::string& applicationTitle)
 {
     if (!applicationWindow_)
-        return {};
+        return false;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return WalkX11TopLevelWindows(applicationWindow_->winId());
-    const std::string title = FromQString(applicationWindow_->windowTitle());
+        return AnyRunningCopy(WalkX11TopLevelWindows(applicationWindow_->winId()), applicationTitle);
+    return AnotherCopyHoldsTheLock(applicationTitle);
+}
+
+// This copy takes the lock at its first question and keeps it while it runs.
+bool QtDesktop::AnotherCopyHoldsTheLock(const std::string& applicationTitle)
+{
     if (!instanceLock_)
-        instanceLock_ = std::make_unique<InstanceLock>(title);
-    if (!instanceLock_->HeldByAnother())
-        return {};
-    return {{false, false, title}};
+        instanceLock_ = std::make_unique<InstanceLock>(applicationTitle);
+    return instanceLock_->HeldByAnother() && RecognisableTitle(applicationTitle);
 }
 
 // Linux has no shell that opens Internet-shortcut files: the URL is read back
 // from the file as it stands on disk and handed to the desktop's opener as one
 // argument, never through a command line. A file that cannot be read, or that
 // holds no URL, opens nothing, as a shell that cannot open it would.
-void QtScreen::OpenShortcut(const std::string& fileName)
+void QtDesktop::OpenShortcut(const std::string& fileName)
 {
     std::optional<std::string> url;
     try {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "app/Desktop.h"
+#include "app/InstanceGuard.h"
 
 #include <string>
 #include <vector>
 
-// Writes down what the window state asks of the screen.
-class RecordingScreen : public Screen {
+// Writes down what the window state asks of the desktop.
+class RecordingDesktop : public Desktop {
 public:
     struct Box {
         std::string caption;
@@ -16,7 +17,7 @@ public:
     std::vector<Box> errorBoxes;
     std::vector<Box> warningBoxes;
     std::vector<std::string> openedShortcuts;
-    // What the desktop shows the guard against a second copy.
+    // The top-level windows the desktop shows the guard against a second copy.
     std::vector<TopLevelWindow> windows;
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override
@@ -27,6 +28,9 @@ public:
     {
         warningBoxes.push_back({caption, text});
     }
-    std::vector<TopLevelWindow> TopLevelWindows() override { return windows; }
+    bool AnotherCopyRunning(const std::string& applicationTitle) override
+    {
+        return AnyRunningCopy(windows, applicationTitle);
+    }
     void OpenShortcut(const std::string& fileName) override { openedShortcuts.push_back(fileName); }
 };

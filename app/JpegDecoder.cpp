@@ -1,4 +1,4 @@
-#include "StarField.h"
+#include "app/JpegDecoder.h"
 
 #include <csetjmp>
 #include <cstdint>

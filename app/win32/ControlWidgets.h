@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/Controls.h"
+
+#include <windows.h>
+
+#include <optional>
+
+// A standard Windows control showing one control of the window state, where
+// the control's placement puts it. It shows every change of the state (texts
+// through the A functions, so the program's bytes reach it unconverted)
+// without raising events back, and forwards the user's actions from the
+// control's notifications.
+class ControlWidget {
+public:
+    virtual ~ControlWidget() = default;
+    ControlWidget(const ControlWidget&) = delete;
+    ControlWidget& operator=(const ControlWidget&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    // Brings the widget up to its control.
+    virtual void Refresh() = 0;
+    // A WM_COMMAND notification code from the widget.
+    virtual void Notify(WORD code) = 0;
+
+protected:
+    ControlWidget() = default;
+    // Creates the native control as a child of parent; the control's changes
+    // are shown from then on, until the widget goes.
+    void Create(TControl& control, const char* className, DWORD style, DWORD extendedStyle, HWND parent, int id,
+        HFONT font);
+
+    HWND handle_ = nullptr;
+
+private:
+    std::optional<InvalidateBinding> refreshOnChange_;
+};
+
+class EditBox : public ControlWidget {
+public:
+    EditBox(TEdit& edit, HWND parent, int id, HFONT font);
+    void Refresh() override;
+    void Notify(WORD code) override;
+
+private:
+    TEdit& edit_;
+    bool settingText_ = false;
+};
+
+class DropDownList : public ControlWidget {
+public:
+    DropDownList(TComboBox& list, HWND parent, int id, HFONT font);
+    void Refresh() override;
+    void Notify(WORD code) override;
+
+private:
+    void FitDroppedHeight();
+    void TakeSelection();
+
+    TComboBox& list_;
+    bool open_ = false;
+};
+
+class CheckBox : public ControlWidget {
+public:
+    CheckBox(TCheckBox& checkBox, HWND parent, int id, HFONT font);
+    void Refresh() override;
+    void Notify(WORD code) override;
+
+private:
+    TCheckBox& checkBox_;
+};
+
+class PushButton : public ControlWidget {
+public:
+    PushButton(TButton& button, HWND parent, int id, HFONT font);
+    void Refresh() override;
+    void Notify(WORD code) override;
+
+private:
+    TButton& button_;
+};
+
+class LabelPanel : public ControlWidget {
+public:
+    LabelPanel(TPanel& panel, HWND parent, int id, HFONT font);
+    void Refresh() override;
+    void Notify(WORD) override {}
+
+private:
+    TPanel& panel_;
+};
