@@ -77,9 +77,23 @@ std::array<TControl*, 21> TForm1::Controls()
         &ComboBox4, &Panel1, &Panel2, &Panel3, &Panel4, &Panel5, &Edit2};
 }
 
+// The coordinate boxes in three orders: the one in which the catalogue mode
+// switch enables them, the one in which a lookup fills them (the order of the
+// fields on a catalogue line), and the one in which a lookup that finds
+// nothing empties them, the sign kept and the link box last.
 std::array<TEdit*, 7> TForm1::CoordinateBoxesInModeOrder()
 {
     return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit2};
+}
+
+std::array<TEdit*, CoordinateFieldCount> TForm1::CoordinateBoxesInFillOrder()
+{
+    return {&Edit3, &Edit4, &Edit7, &Edit2, &Edit5, &Edit6, &Edit9};
+}
+
+std::array<TEdit*, 7> TForm1::BoxesClearedWhenNotFound()
+{
+    return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit1};
 }
 
 // The controls the lines of the language file relabel, line by line.
@@ -169,9 +183,25 @@ void TForm1::FileRead()
     ::FileRead(Catalogue);
 }
 
+// The window takes no input while the catalogue is scanned and the boxes are
+// written; every box written fires its change event on the way.
 void TForm1::InFileFind()
 {
-    ::InFileFind(Catalogue, Scan, *this);
+    const std::string choice = ComboBox1.Text();
+    const std::string number = Edit8.Text();
+    struct DisabledWhileScanning {
+        TForm1& form;
+        explicit DisabledWhileScanning(TForm1& f) : form(f) { form.SetEnabled(false); }
+        ~DisabledWhileScanning() { form.SetEnabled(true); }
+    } disabled(*this);
+    if (const auto fields = ScanForObject(Catalogue, Scan, choice, number)) {
+        const auto boxes = CoordinateBoxesInFillOrder();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->SetText((*fields)[i]);
+        return;
+    }
+    for (TEdit* box : BoxesClearedWhenNotFound())
+        box->SetText("");
 }
 
 void TForm1::Read()
@@ -226,33 +256,4 @@ void TForm1::CheckBox1Click()
     for (TEdit* box : CoordinateBoxesInModeOrder())
         box->SetEnabled(!catalogueMode);
     Edit1.SetText("");
-}
-
-std::string TForm1::CatalogueChoice() const
-{
-    return ComboBox1.Text();
-}
-
-std::string TForm1::ObjectNumber() const
-{
-    return Edit8.Text();
-}
-
-void TForm1::SetWindowEnabled(bool enabled)
-{
-    SetEnabled(enabled);
-}
-
-void TForm1::SetCoordinate(CoordinateBox box, const std::string& text)
-{
-    static constexpr TEdit TForm1::*InFillOrder[] = {
-        &TForm1::Edit3, &TForm1::Edit4, &TForm1::Edit7, &TForm1::Edit2,
-        &TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit9};
-    (this->*InFillOrder[static_cast<int>(box)]).SetText(text);
-}
-
-void TForm1::ClearForNotFound()
-{
-    for (TEdit* box : {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit1})
-        box->SetText("");
 }

@@ -9,10 +9,9 @@
 
 // The main window: its controls with their initial contents, the handlers
 // bound to their events, and the state the handlers share.
-class TForm1 : private LookupTarget {
+class TForm1 {
 public:
     TForm1(Screen& screen, std::string applicationTitle);
-    ~TForm1() override = default;
 
     // Runs FormCreate, the start-up sequence; the window is still hidden.
     void Create();
@@ -76,14 +75,10 @@ private:
     void ReportError(const std::string& message);
     void BindHandlers();
     std::array<TEdit*, 7> CoordinateBoxesInModeOrder();
+    std::array<TEdit*, CoordinateFieldCount> CoordinateBoxesInFillOrder();
+    std::array<TEdit*, 7> BoxesClearedWhenNotFound();
     std::array<TCaptionedControl*, 7> CaptionsInLanguageOrder();
     void SetEnabled(bool enabled);
-
-    std::string CatalogueChoice() const override;
-    std::string ObjectNumber() const override;
-    void SetWindowEnabled(bool enabled) override;
-    void SetCoordinate(CoordinateBox box, const std::string& text) override;
-    void ClearForNotFound() override;
 
     Screen& screen_;
     std::string applicationTitle_;
