@@ -2,8 +2,6 @@
 
 #include "app/InstanceGuard.h"
 #include "app/LanguageFile.h"
-#include "common/IoError.h"
-#include "common/NativeFile.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
 
@@ -91,7 +89,7 @@ std::array<TEdit*, 7> TForm1::CoordinateBoxesInModeOrder()
     return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit2};
 }
 
-std::array<TEdit*, 7> TForm1::CoordinateBoxesInFillOrder()
+std::array<TEdit*, CoordinateFieldCount> TForm1::CoordinateBoxesInFillOrder()
 {
     return {&Edit3, &Edit4, &Edit7, &Edit2, &Edit5, &Edit6, &Edit9};
 }
@@ -188,9 +186,25 @@ void TForm1::FileRead()
     ::FileRead(Catalogue);
 }
 
+// The window takes no input while the catalogue is scanned and the boxes are
+// written; every box written fires its change event on the way.
 void TForm1::InFileFind()
 {
-    ::InFileFind(Catalogue, Scan, *this);
+    const std::string choice = ComboBox1.Text();
+    const std::string number = Edit8.Text();
+    struct DisabledWhileScanning {
+        TForm1& form;
+        explicit DisabledWhileScanning(TForm1& f) : form(f) { form.SetEnabled(false); }
+        ~DisabledWhileScanning() { form.SetEnabled(true); }
+    } disabled(*this);
+    if (const auto fields = ScanForObject(Catalogue, Scan, choice, number)) {
+        const auto boxes = CoordinateBoxesInFillOrder();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->SetText((*fields)[i]);
+        return;
+    }
+    for (TEdit* box : BoxesEmptiedWhenNotFound())
+        box->SetText("");
 }
 
 void TForm1::Read()
@@ -201,16 +215,6 @@ void TForm1::Read()
 void TForm1::Ederase()
 {
     Edit1.SetText("");
-}
-
-// link.url may be a link; one that leads to the catalogue or the language
-// file must not overwrite them.
-void TForm1::RefuseToWriteOverInputs()
-{
-    for (const char* input : {CatalogueFileName, LanguageFileName}) {
-        if (NativeFile::SameFile(LinkFileName, input))
-            throw IoError(IoCode::AccessDenied);
-    }
 }
 
 void TForm1::Button1Click()
@@ -226,8 +230,7 @@ void TForm1::Button1Click()
             Edit5.Text(), Edit6.Text(), Edit9.Text(), SizeText}));
     }
     Scan.NotFound = false;
-    RefuseToWriteOverInputs();
-    WriteLinkFile(Edit1.Text());
+    WriteLinkFile(Edit1.Text(), {CatalogueFileName, LanguageFileName});
 }
 
 void TForm1::Button3Click()
@@ -245,33 +248,4 @@ void TForm1::CheckBox1Click()
     for (TEdit* box : CoordinateBoxesInModeOrder())
         box->SetEnabled(!catalogueMode);
     Edit1.SetText("");
-}
-
-std::string TForm1::CatalogueChoice() const
-{
-    return ComboBox1.Text();
-}
-
-std::string TForm1::ObjectNumber() const
-{
-    return Edit8.Text();
-}
-
-void TForm1::SetWindowEnabled(bool enabled)
-{
-    SetEnabled(enabled);
-}
-
-void TForm1::SetCoordinate(CoordinateBox box, const std::string& text)
-{
-    static constexpr TEdit TForm1::*InFillOrder[] = {
-        &TForm1::Edit3, &TForm1::Edit4, &TForm1::Edit7, &TForm1::Edit2,
-        &TForm1::Edit5, &TForm1::Edit6, &TForm1::Edit9};
-    (this->*InFillOrder[static_cast<int>(box)]).SetText(text);
-}
-
-void TForm1::ClearForNotFound()
-{
-    for (TEdit* box : {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit1})
-        box->SetText("");
 }

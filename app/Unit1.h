@@ -9,10 +9,9 @@
 
 // The main window: its controls with their initial contents, the handlers
 // bound to their events, and the state the handlers share.
-class TForm1 : private LookupTarget {
+class TForm1 {
 public:
     TForm1(Desktop& desktop, std::string applicationTitle);
-    ~TForm1() override = default;
 
     // Runs FormCreate, the start-up sequence; the window is still hidden.
     void Create();
@@ -96,7 +95,7 @@ public:
     // object's fields into them; a lookup that finds nothing empties the six
     // numeric ones and the link.
     std::array<TEdit*, 7> CoordinateBoxesInModeOrder();
-    std::array<TEdit*, 7> CoordinateBoxesInFillOrder();
+    std::array<TEdit*, CoordinateFieldCount> CoordinateBoxesInFillOrder();
     std::array<TEdit*, 7> BoxesEmptiedWhenNotFound();
 
     // The catalogue, the last lookup, and the texts "Generate link" captured.
@@ -121,7 +120,6 @@ public:
     void CheckBox1Click();
 
 private:
-    void RefuseToWriteOverInputs();
     using Handler = void (TForm1::*)();
     TNotifyEvent Bind(Handler handler);
     void RunHandler(Handler handler);
@@ -129,12 +127,6 @@ private:
     void SetLooks();
     std::array<TCaptionedControl*, 7> CaptionsInLanguageOrder();
     void SetEnabled(bool enabled);
-
-    std::string CatalogueChoice() const override;
-    std::string ObjectNumber() const override;
-    void SetWindowEnabled(bool enabled) override;
-    void SetCoordinate(CoordinateBox box, const std::string& text) override;
-    void ClearForNotFound() override;
 
     Desktop& desktop_;
     std::string applicationTitle_;

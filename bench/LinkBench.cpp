@@ -1,6 +1,9 @@
-// "Generate link" after its lookup: composing the query and writing link.url,
+// "Generate link" after its lookup: composing the query and writing link.url
+// (making sure first that it leads to neither input file),
 // beside writing the same two lines with plain system calls.
 #include "BenchCatalogue.h"
+#include "app/LanguageFile.h"
+#include "catalogue/LineStore.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
 
@@ -17,7 +20,7 @@ void Link_BuildLinkAndWriteLinkFile(benchmark::State& state)
 {
     GeneratedCatalogueFile(); // the scratch folder is the working directory
     for (auto _ : state)
-        WriteLinkFile(BuildLink(M1));
+        WriteLinkFile(BuildLink(M1), {CatalogueFileName, LanguageFileName});
 }
 // Closing a rewritten file waits for the disk on some file systems, so these
 // run for a set time by the clock rather than by processor time.

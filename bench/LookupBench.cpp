@@ -1,4 +1,4 @@
-// One lookup, beside a memchr walk over the same bytes that finds the same line.
+// One scan of the store for an object, beside a memchr walk over the same bytes that finds the same line.
 #include "BenchCatalogue.h"
 #include "Baselines.h"
 #include "TempFolder.h"
@@ -6,38 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <map>
 
 namespace {
-
-// Coordinate boxes held as plain texts: the lookup's own cost, without a window.
-class Boxes : public LookupTarget {
-public:
-    Boxes(std::string choice, std::string number)
-        : choice_(std::move(choice))
-        , number_(std::move(number))
-    {
-    }
-    std::string CatalogueChoice() const override { return choice_; }
-    std::string ObjectNumber() const override { return number_; }
-    void SetWindowEnabled(bool enabled) override { enabled_ = enabled; }
-    void SetCoordinate(CoordinateBox box, const std::string& text) override
-    {
-        texts_[static_cast<std::size_t>(box)] = text;
-    }
-    void ClearForNotFound() override
-    {
-        for (auto& text : texts_)
-            text.clear();
-    }
-
-private:
-    std::string choice_;
-    std::string number_;
-    bool enabled_ = true;
-    std::array<std::string, CoordinateBoxCount> texts_;
-};
 
 struct Catalogue {
     LineStore store;
@@ -80,13 +51,12 @@ const Query NotFound20000{Generated, LastObjectChoice, MissingNumber};
 const Query M1Shipped{ShippedCatalogueFile, "M", "1"};
 const Query IC5386Shipped{ShippedCatalogueFile, "IC", "5386"};
 
-void Lookup_InFileFind(benchmark::State& state, const Query& query)
+void Lookup_ScanForObject(benchmark::State& state, const Query& query)
 {
     const Catalogue& catalogue = Loaded(query.file());
-    Boxes boxes(query.choice, query.number);
     LookupState scan;
     for (auto _ : state) {
-        InFileFind(catalogue.store, scan, boxes);
+        benchmark::DoNotOptimize(ScanForObject(catalogue.store, scan, query.choice, query.number));
         benchmark::ClobberMemory();
     }
     const int expected = ScanForLine(catalogue.bytes, query.LinePrefix());
@@ -103,13 +73,13 @@ void Lookup_Scan(benchmark::State& state, const Query& query)
         benchmark::DoNotOptimize(ScanForLine(bytes, prefix));
 }
 
-BENCHMARK_CAPTURE(Lookup_InFileFind, last_line_20000, LastLine20000);
+BENCHMARK_CAPTURE(Lookup_ScanForObject, last_line_20000, LastLine20000);
 BENCHMARK_CAPTURE(Lookup_Scan, last_line_20000, LastLine20000);
-BENCHMARK_CAPTURE(Lookup_InFileFind, not_found_20000, NotFound20000);
+BENCHMARK_CAPTURE(Lookup_ScanForObject, not_found_20000, NotFound20000);
 BENCHMARK_CAPTURE(Lookup_Scan, not_found_20000, NotFound20000);
-BENCHMARK_CAPTURE(Lookup_InFileFind, M1_shipped, M1Shipped);
+BENCHMARK_CAPTURE(Lookup_ScanForObject, M1_shipped, M1Shipped);
 BENCHMARK_CAPTURE(Lookup_Scan, M1_shipped, M1Shipped);
-BENCHMARK_CAPTURE(Lookup_InFileFind, IC5386_shipped, IC5386Shipped);
+BENCHMARK_CAPTURE(Lookup_ScanForObject, IC5386_shipped, IC5386Shipped);
 BENCHMARK_CAPTURE(Lookup_Scan, IC5386_shipped, IC5386Shipped);
 
 }

@@ -66,7 +66,7 @@ def function_rows(table, core):
                ("IC 5386, shipped catalogue", "IC5386_shipped", 4.0),
                ("M 1, shipped (first line: no scan)", "M1_shipped", None)]
     for label, suffix, limit in lookups:
-        table.ratio("Lookup, %s: InFileFind" % label, cpu("Lookup_InFileFind/" + suffix),
+        table.ratio("Lookup, %s: ScanForObject" % label, cpu("Lookup_ScanForObject/" + suffix),
                     "memchr scan", cpu("Lookup_Scan/" + suffix), limit)
     table.ratio("Generate link: BuildLink + WriteLinkFile (clock)",
                 in_microseconds(core["Link_BuildLinkAndWriteLinkFile/real_time"], "real_time"),

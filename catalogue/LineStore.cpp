@@ -2,8 +2,6 @@
 
 #include "common/TextFile.h"
 
-#include <ostream>
-
 namespace {
 constexpr const char* StoredEndMarker = "END";
 
@@ -18,23 +16,10 @@ CatalogueLines::CatalogueLines(std::size_t count, std::size_t textCapacity)
     text_.reserve(textCapacity);
 }
 
-std::ostream& operator<<(std::ostream& out, const CatalogueLines::ConstLine& line)
-{
-    return out << line.View();
-}
-
-CatalogueLines::Line& CatalogueLines::Line::operator=(std::string_view text)
-{
-    owner_->Set(index_, text);
-    return *this;
-}
-
 void CatalogueLines::Set(std::size_t index, std::string_view text)
 {
-    // text may lie in the block itself, which appending can move.
-    const std::string copy(text);
-    spans_[index] = {text_.size(), copy.size()};
-    text_.append(copy);
+    spans_[index] = {text_.size(), text.size()};
+    text_.append(text);
 }
 
 void CatalogueLines::ReadLine(std::size_t index, TextFileReader& file)
@@ -69,7 +54,7 @@ void FileRead(LineStore& store, const std::string& fileName)
             throw CatalogueTooLong(fileName);
         ++i;
         if (endOfFile) {
-            store.Lines[i] = StoredEndMarker;
+            store.Lines.Set(i, StoredEndMarker);
             break;
         }
         store.Lines.ReadLine(i, file);

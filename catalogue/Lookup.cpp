@@ -3,21 +3,6 @@
 #include "common/Trim.h"
 
 namespace {
-class WindowDisabledWhileScanning {
-public:
-    explicit WindowDisabledWhileScanning(LookupTarget& target)
-        : target_(target)
-    {
-        target_.SetWindowEnabled(false);
-    }
-    ~WindowDisabledWhileScanning() { target_.SetWindowEnabled(true); }
-    WindowDisabledWhileScanning(const WindowDisabledWhileScanning&) = delete;
-    WindowDisabledWhileScanning& operator=(const WindowDisabledWhileScanning&) = delete;
-
-private:
-    LookupTarget& target_;
-};
-
 bool LineMatches(LookupState& state, std::string_view letter, std::string_view number)
 {
     if (state.CurLine.substr(0, 1) != letter)
@@ -27,20 +12,21 @@ bool LineMatches(LookupState& state, std::string_view letter, std::string_view n
     return TrimmedView(state.Token) == number;
 }
 
-void CopyFields(LookupState& state, LookupTarget& target)
+CoordinateFields ReadFields(LookupState& state)
 {
-    for (int box = 0; box < CoordinateBoxCount; ++box) {
+    CoordinateFields fields;
+    for (std::string& field : fields) {
         state.Column += 1;
         STRread(state);
-        target.SetCoordinate(static_cast<CoordinateBox>(box), Trim(state.Token));
+        field = TrimmedView(state.Token);
     }
+    return fields;
 }
 
-void MarkNotFound(LookupState& state, LookupTarget& target)
+void MarkNotFound(LookupState& state)
 {
     state.ScanDone = true;
     state.NotFound = true;
-    target.ClearForNotFound();
 }
 }
 
@@ -57,27 +43,31 @@ void STRread(LookupState& state)
     state.Column = static_cast<int>(stop) + 1;
 }
 
-void InFileFind(const LineStore& store, LookupState& state, LookupTarget& target)
+std::optional<CoordinateFields> ScanForObject(const LineStore& store, LookupState& state,
+    std::string_view catalogueChoice, std::string_view typedNumber)
 {
     state.ScanDone = false;
     state.NotFound = false;
-    const std::string choice = target.CatalogueChoice();
-    const std::string_view letter = std::string_view(choice).substr(0, 1);
-    const std::string number = Trim(target.ObjectNumber());
-    WindowDisabledWhileScanning disabled(target);
     if (store.LineCount == 0) {
-        MarkNotFound(state, target);
-        return;
+        MarkNotFound(state);
+        return std::nullopt;
     }
+    const std::string_view letter = catalogueChoice.substr(0, 1);
+    const std::string_view number = TrimmedView(typedNumber);
+    std::optional<CoordinateFields> found;
     state.LineIndex = 1;
     do {
         state.CurLine = store.Lines[static_cast<std::size_t>(state.LineIndex)];
         if (!letter.empty() && LineMatches(state, letter, number)) {
-            CopyFields(state, target);
+            found = ReadFields(state);
             state.ScanDone = true;
         }
         state.LineIndex += 1;
-        if (state.LineIndex == store.LineCount + 1)
-            MarkNotFound(state, target);
+        // The last stored line is the end marker, whose letter no choice has.
+        if (state.LineIndex == store.LineCount + 1) {
+            MarkNotFound(state);
+            return std::nullopt;
+        }
     } while (!state.ScanDone);
+    return found;
 }

@@ -2,12 +2,16 @@
 
 #include "catalogue/LineStore.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The coordinate boxes a lookup fills, in the order it fills them.
-enum class CoordinateBox { RaHours, RaMinutes, RaSeconds, DecSign, DecDegrees, DecMinutes, DecSeconds };
-inline constexpr int CoordinateBoxCount = 7;
+// The seven coordinate fields of an object's line, trimmed, in the order they
+// stand on the line: right-ascension hours, minutes and seconds, declination
+// sign, degrees, minutes and seconds.
+inline constexpr int CoordinateFieldCount = 7;
+using CoordinateFields = std::array<std::string, CoordinateFieldCount>;
 
 // The state of the last lookup. CurLine and Token point into the store.
 struct LookupState {
@@ -23,20 +27,10 @@ struct LookupState {
 // the next "|" (or the end of the line), and leaves Column on that "|".
 void STRread(LookupState& state);
 
-// What a lookup reads from and writes to the window.
-class LookupTarget {
-public:
-    virtual ~LookupTarget() = default;
-    virtual std::string CatalogueChoice() const = 0;
-    virtual std::string ObjectNumber() const = 0;
-    virtual void SetWindowEnabled(bool enabled) = 0;
-    virtual void SetCoordinate(CoordinateBox box, const std::string& text) = 0;
-    // Empties the six numeric coordinate boxes and the link box.
-    virtual void ClearForNotFound() = 0;
-};
-
-// Finds the first line whose letter is the first letter of the catalogue
-// choice and whose number is the typed number, and copies its seven fields,
-// trimmed, into the coordinate boxes. Reaching the end marker instead clears
-// the boxes and raises NotFound. The window takes no input meanwhile.
-void InFileFind(const LineStore& store, LookupState& state, LookupTarget& target);
+// Scans the store from its first line for the first line whose letter is the
+// first letter of the catalogue choice and whose number is the typed number,
+// both compared trimmed, and returns that line's seven fields. Reaching the
+// end marker instead raises NotFound and returns nothing, as does a store
+// with no catalogue loaded.
+std::optional<CoordinateFields> ScanForObject(const LineStore& store, LookupState& state,
+    std::string_view catalogueChoice, std::string_view typedNumber);

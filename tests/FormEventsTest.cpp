@@ -108,6 +108,33 @@ TEST_F(StartedForm, WindowTakesNoInputWhileALookupWritesTheBoxes)
     EXPECT_TRUE(form.Enabled());
 }
 
+// Written down in the order they happen: the window's enabled flag and every
+// box's new text, the link box's emptying by the change events included.
+TEST_F(StartedForm, ALookupFillsTheBoxesInLineOrderOrEmptiesThemWhileTheWindowTakesNoInput)
+{
+    std::vector<std::string> events;
+    form.OnInvalidate = [&] { events.push_back(form.Enabled() ? "enable" : "disable"); };
+    for (TEdit* box : {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6,
+             &form.Edit7, &form.Edit9})
+        box->OnInvalidate = [&events, box] { events.push_back(box->Name() + "=" + box->Text()); };
+    form.Edit1.SetText("typed by hand");
+    events.clear();
+    form.Edit8.UserEdit("12");
+    EXPECT_EQ(events, (std::vector<std::string>{"disable", "Edit3=16", "Edit1=", "Edit4=47", "Edit7=14.5",
+                          "Edit2=-", "Edit5=01", "Edit6=56", "Edit9=52", "enable"}));
+    form.Edit1.SetText("typed by hand");
+    events.clear();
+    form.Edit8.UserEdit("999");
+    EXPECT_EQ(events, (std::vector<std::string>{"disable", "Edit3=", "Edit1=", "Edit4=", "Edit7=", "Edit5=",
+                          "Edit6=", "Edit9=", "enable"}));
+    EXPECT_EQ(form.Edit2.Text(), "-") << "the sign stays when nothing is found";
+    form.Edit1.SetText("typed by hand");
+    events.clear();
+    form.Edit8.UserEdit("9999");
+    EXPECT_EQ(events, (std::vector<std::string>{"disable", "Edit1=", "enable"}))
+        << "with the coordinates already empty, the not-found lookup empties the link box itself";
+}
+
 TEST_F(StartedForm, TypingANumberLooksUpEachTextAsItStands)
 {
     std::vector<std::string> lookedUp;

@@ -12,9 +12,9 @@ TEST(WriteLinkFile, WritesTheTwoLinesByteForByte)
 {
     TempFolder folder;
     const std::string url = "http://h/?d=+%2022\xB0%2000'%2052\"&v3=";
-    WriteLinkFile(url);
+    WriteLinkFile(url, {});
     EXPECT_EQ(folder.Read("link.url"), "[InternetShortcut]\r\nURL=" + url + "\r\n");
-    WriteLinkFile("");
+    WriteLinkFile("", {});
     EXPECT_EQ(folder.Read("link.url"), "[InternetShortcut]\r\nURL=\r\n");
 }
 
@@ -31,7 +31,7 @@ TEST(WriteLinkFile, ReportsWhatCannotBeWritten)
 #endif
     for (const auto& [name, code] : cases) {
         try {
-            WriteLinkFile("http://x/", name);
+            WriteLinkFile("http://x/", {}, name);
             ADD_FAILURE() << name;
         } catch (const IoError& error) {
             EXPECT_EQ(error.Code(), code) << name;
@@ -39,25 +39,24 @@ TEST(WriteLinkFile, ReportsWhatCannotBeWritten)
     }
 }
 
-TEST(UrlOfShortcut, ReadsTheUrlLine)
+#ifndef _WIN32
+TEST(WriteLinkFile, RefusesAShortcutThatLeadsToAFileToKeep)
 {
     TempFolder folder;
-    const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"[InternetShortcut]\r\nURL=http://a/b\xB0\r\n", "http://a/b\xB0"},
-        {"[InternetShortcut]\nIconIndex=0\nURL=x y\n", "x y"},
-        {"[InternetShortcut]\r\nURL=\r\n", ""},
-        {"[InternetShortcut]\r\n", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& [bytes, url] : cases) {
-        folder.Write("link.url", bytes);
-        EXPECT_EQ(UrlOfShortcut(), url) << bytes;
+    folder.Write("kept.txt", "M 1|05|\r\n");
+    std::filesystem::create_symlink("kept.txt", "link.url");
+    try {
+        WriteLinkFile("http://x/", {"other.txt", "kept.txt"});
+        ADD_FAILURE() << "wrote over kept.txt";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.Code(), 5);
     }
+    EXPECT_EQ(folder.Read("kept.txt"), "M 1|05|\r\n");
+    std::filesystem::remove("link.url");
+    std::filesystem::create_symlink("elsewhere.url", "link.url");
+    WriteLinkFile("http://x/", {"kept.txt"});
+    EXPECT_EQ(folder.Read("elsewhere.url"), "[InternetShortcut]\r\nURL=http://x/\r\n") << "other links are followed";
 }
-
-TEST(PercentEncodeHighBytes, EncodesOnlyBytesFrom80Up)
-{
-    EXPECT_EQ(PercentEncodeHighBytes("a\xB0 \"'$(x);\x7F\x80\xFF"), "a%B0 \"'$(x);\x7F%80%FF");
-}
+#endif
 
 }

@@ -1,56 +1,36 @@
+#include "TempFolder.h"
 #include "catalogue/Lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Answers the lookup's questions and writes down, in order, what it does.
-class Recorder : public LookupTarget {
-public:
-    std::string choice = "M";
-    std::string number = "1";
-    std::vector<std::string> calls;
-    bool enabled = true;
-
-    std::string CatalogueChoice() const override { return choice; }
-    std::string ObjectNumber() const override { return number; }
-    void SetWindowEnabled(bool on) override
-    {
-        enabled = on;
-        calls.push_back(on ? "enable" : "disable");
-    }
-    void SetCoordinate(CoordinateBox box, const std::string& text) override
-    {
-        EXPECT_FALSE(enabled) << "boxes written while the window takes input";
-        calls.push_back(std::to_string(static_cast<int>(box)) + "=" + text);
-    }
-    void ClearForNotFound() override { calls.push_back("clear"); }
-};
-
+// A store loaded from a catalogue file holding these lines.
 LineStore StoreOf(std::initializer_list<std::string> lines)
 {
-    LineStore store;
+    TempFolder folder;
+    std::string bytes;
     for (const auto& line : lines)
-        store.Lines[static_cast<std::size_t>(++store.LineCount)] = line;
+        bytes += line + "\r\n";
+    folder.Write(CatalogueFileName, bytes);
+    LineStore store;
+    FileRead(store);
+    EXPECT_EQ(store.LineCount, static_cast<int>(lines.size()));
     return store;
 }
 
-const std::vector<std::string> Found(std::initializer_list<std::string> fields)
+std::optional<CoordinateFields> Found(const CoordinateFields& fields)
 {
-    std::vector<std::string> calls{"disable"};
-    int box = 0;
-    for (const auto& field : fields)
-        calls.push_back(std::to_string(box++) + "=" + field);
-    calls.push_back("enable");
-    return calls;
+    return fields;
 }
 
-const std::vector<std::string> NotFoundCalls = {"disable", "clear", "enable"};
+const std::optional<CoordinateFields> NotFound;
 
-TEST(InFileFind, FindsObjectsByLetterAndNumber)
+TEST(ScanForObject, FindsObjectsByLetterAndNumber)
 {
     const LineStore store = StoreOf({
         "M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula",
@@ -70,57 +50,48 @@ TEST(InFileFind, FindsObjectsByLetterAndNumber)
         const char* name;
         std::string choice;
         std::string number;
-        std::vector<std::string> calls;
+        std::optional<CoordinateFields> fields;
     };
     const Case cases[] = {
-        {"M 1", "M", "1", Found({"05", "34", "31.97", "+", "22", "00", "52.1"})},
-        {"fields trimmed", "NGC", "1952", Found({"05", "34", "31.9", "-", "22", "00", "52"})},
-        {"typed blanks ignored", "NGC", " 224 ", Found({"00", "42", "44.3", "+", "41", "16", "09"})},
-        {"first duplicate wins", "NGC", "7", Found({"first", "a", "b", "+", "c", "d", "e"})},
-        {"IC selects I lines", "IC", "434", Found({"05", "40", "59.0", "-", "02", "27", "30"})},
-        {"numbers compare as text", "NGC", "1", NotFoundCalls},
-        {"stored 01 is not 1", "NGC", "1.0", NotFoundCalls},
-        {"catalogue letter must match", "IC", "224", NotFoundCalls},
-        {"lower-case letter never found", "M", "2", NotFoundCalls},
-        {"empty number finds a blank number", "IC", "", Found({"blank number", "a", "b", "+", "c", "d", "e"})},
-        {"fewer than eight bars", "NGC", "8", Found({"few", "bars", "", "", "", "", ""})},
-        {"not in the catalogue", "M", "110", NotFoundCalls},
-        {"no catalogue chosen", "", "1", NotFoundCalls},
+        {"M 1", "M", "1", Found({{"05", "34", "31.97", "+", "22", "00", "52.1"}})},
+        {"fields trimmed", "NGC", "1952", Found({{"05", "34", "31.9", "-", "22", "00", "52"}})},
+        {"typed blanks ignored", "NGC", " 224 ", Found({{"00", "42", "44.3", "+", "41", "16", "09"}})},
+        {"first duplicate wins", "NGC", "7", Found({{"first", "a", "b", "+", "c", "d", "e"}})},
+        {"IC selects I lines", "IC", "434", Found({{"05", "40", "59.0", "-", "02", "27", "30"}})},
+        {"numbers compare as text", "NGC", "1", NotFound},
+        {"stored 01 is not 1", "NGC", "1.0", NotFound},
+        {"catalogue letter must match", "IC", "224", NotFound},
+        {"lower-case letter never found", "M", "2", NotFound},
+        {"empty number finds a blank number", "IC", "", Found({{"blank number", "a", "b", "+", "c", "d", "e"}})},
+        {"fewer than eight bars", "NGC", "8", Found({{"few", "bars", "", "", "", "", ""}})},
+        {"not in the catalogue", "M", "110", NotFound},
+        {"no catalogue chosen", "", "1", NotFound},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Recorder target;
-        target.choice = c.choice;
-        target.number = c.number;
         LookupState state;
-        InFileFind(store, state, target);
-        EXPECT_EQ(target.calls, c.calls);
+        EXPECT_EQ(ScanForObject(store, state, c.choice, c.number), c.fields);
         EXPECT_TRUE(state.ScanDone);
-        EXPECT_EQ(state.NotFound, c.calls == NotFoundCalls);
+        EXPECT_EQ(state.NotFound, !c.fields);
     }
 }
 
-TEST(InFileFind, StartsEveryLookupWithClearedFlags)
+TEST(ScanForObject, StartsEveryLookupWithClearedFlags)
 {
     const LineStore store = StoreOf({"M 1|a|b|c|+|d|e|f|", "END"});
-    Recorder target;
     LookupState state;
-    target.number = "2";
-    InFileFind(store, state, target);
+    ScanForObject(store, state, "M", "2");
     EXPECT_TRUE(state.NotFound);
-    target.number = "1";
-    InFileFind(store, state, target);
+    ScanForObject(store, state, "M", "1");
     EXPECT_FALSE(state.NotFound);
     EXPECT_TRUE(state.ScanDone);
 }
 
-TEST(InFileFind, WithNoCatalogueLoadedFindsNothing)
+TEST(ScanForObject, WithNoCatalogueLoadedFindsNothing)
 {
     LineStore store;
-    Recorder target;
     LookupState state;
-    InFileFind(store, state, target);
-    EXPECT_EQ(target.calls, NotFoundCalls);
+    EXPECT_EQ(ScanForObject(store, state, "M", "1"), NotFound);
     EXPECT_TRUE(state.NotFound);
 }
 

@@ -35,33 +35,12 @@ protected:
 };
 LineStore ShippedCatalogueTest::store;
 
-// Keeps the seven coordinate fields a lookup copies out.
-class FieldsTarget : public LookupTarget {
-public:
-    FieldsTarget(std::string choice, std::string number)
-        : choice_(std::move(choice))
-        , number_(std::move(number))
-    {
-    }
-    std::array<std::string, CoordinateBoxCount> fields;
-
-    std::string CatalogueChoice() const override { return choice_; }
-    std::string ObjectNumber() const override { return number_; }
-    void SetWindowEnabled(bool) override { }
-    void SetCoordinate(CoordinateBox box, const std::string& text) override { fields[static_cast<int>(box)] = text; }
-    void ClearForNotFound() override { }
-
-private:
-    std::string choice_;
-    std::string number_;
-};
-
 struct SkyPosition {
     double raDegrees;
     double decDegrees;
 };
 
-SkyPosition FromFields(const std::array<std::string, CoordinateBoxCount>& f)
+SkyPosition FromFields(const CoordinateFields& f)
 {
     const double ra = 15.0 * (std::stod(f[0]) + std::stod(f[1]) / 60 + std::stod(f[2]) / 3600);
     const double dec = std::stod(f[4]) + std::stod(f[5]) / 60 + std::stod(f[6]) / 3600;
@@ -92,7 +71,7 @@ TEST_F(ShippedCatalogueTest, HasOneLinePerObjectInTheLayout)
     std::set<std::pair<char, int>> seen;
     ASSERT_EQ(store.LineCount, MessierLines + NgcLines + IcLines + 1);
     for (int i = 1; i < store.LineCount; ++i) {
-        const std::string& line = store.Lines[static_cast<std::size_t>(i)];
+        const std::string line(store.Lines[static_cast<std::size_t>(i)]);
         ASSERT_TRUE(std::regex_match(line, layout)) << "line " << i << ": " << line;
         const std::pair<char, int> designation{line[0], std::stoi(line.substr(2))};
         EXPECT_TRUE(seen.insert(designation).second) << "second line for " << line;
@@ -128,11 +107,11 @@ TEST_F(ShippedCatalogueTest, FindsWellKnownObjectsAtTheirPublishedPositions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.choice) + " " + c.number);
-        FieldsTarget target(c.choice, c.number);
         LookupState state;
-        InFileFind(store, state, target);
+        const auto fields = ScanForObject(store, state, c.choice, c.number);
         ASSERT_FALSE(state.NotFound);
-        EXPECT_LT(SeparationArcmin(FromFields(target.fields), c.published), c.toleranceArcmin);
+        ASSERT_TRUE(fields);
+        EXPECT_LT(SeparationArcmin(FromFields(*fields), c.published), c.toleranceArcmin);
     }
 }
 
@@ -144,9 +123,8 @@ TEST_F(ShippedCatalogueTest, LeavesOutNonexistentObjectsAndComponents)
         {"NGC", "5194A"}, // lettered component
     };
     for (const auto& [choice, number] : absent) {
-        FieldsTarget target(choice, number);
         LookupState state;
-        InFileFind(store, state, target);
+        EXPECT_FALSE(ScanForObject(store, state, choice, number)) << choice << " " << number;
         EXPECT_TRUE(state.NotFound) << choice << " " << number;
     }
 }

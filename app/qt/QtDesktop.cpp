@@ -4,9 +4,9 @@
 #include "app/qt/CentredMessageBox.h"
 #include "app/qt/InstanceLock.h"
 #include "app/qt/QtText.h"
+#include "app/qt/ShortcutUrl.h"
 #include "app/qt/X11WindowWalk.h"
 #include "common/IoError.h"
-#include "link/LinkFile.h"
 
 #include <QGuiApplication>
 #include <QProcess>
