@@ -32,16 +32,18 @@ void QtDesktop::ShowWarningBox(const std::string& caption, const std::string& te
     box.exec();
 }
 
-// On X11 a running copy shows itself by its application window, as on
-// Windows. Elsewhere there are no other programs' windows to walk: there a
-// running copy holds the lock named after its application title.
+// Every copy holds the lock named after its application title, whatever
+// its platform, so that a copy on X11 and one on Wayland in the same session
+// know each other. On X11 a running copy also shows itself by its
+// application window, as on Windows.
 bool QtDesktop::AnotherCopyRunning(const std::string& applicationTitle)
 {
     if (!applicationWindow_)
         return false;
+    const bool locked = AnotherCopyHoldsTheLock(applicationTitle);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return AnyRunningCopy(WalkX11TopLevelWindows(applicationWindow_->winId()), applicationTitle);
-    return AnotherCopyHoldsTheLock(applicationTitle);
+        return locked || AnyRunningCopy(WalkX11TopLevelWindows(applicationWindow_->winId()), applicationTitle);
+    return locked;
 }
 
 // This copy takes the lock at its first question and keeps it while it runs.

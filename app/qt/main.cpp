@@ -31,6 +31,8 @@ int RunProgram(const std::string& title)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Wayland docks and X11 task bars find the icon and name by the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CELESTRIX_APP_ID));
     const std::string title = ApplicationTitleOfThisProgram();
     try {
         return RunProgram(title);

@@ -3,6 +3,8 @@ printed as JSON, waiting up to the given seconds for it to be shown:
   alerts   the labels of its message boxes (AT-SPI alerts), once one is shown
   window   the role and name of every accessible in its windows, once one
            holds a push button
+  press-ok presses the OK button of its message box, once one is shown, and
+           prints the box's labels
 Runs under the system's Python, which has pyatspi."""
 
 import json
@@ -38,6 +40,17 @@ def alert_labels(application):
             if node.getRole() == pyatspi.ROLE_LABEL and node.name]
 
 
+def press_ok(application):
+    """The labels of the message box whose OK button was pressed."""
+    for alert in windows(application, pyatspi.ROLE_ALERT):
+        labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+        for node in descendants(alert):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == "OK":
+                node.queryAction().doAction(0)
+                return labels
+    return []
+
+
 def window_contents(application):
     """Empty until the window's controls are there."""
     contents = [[node.getRoleName(), node.name] for node in descendants(application)]
@@ -46,7 +59,7 @@ def window_contents(application):
 
 def main():
     pid, what, timeout = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
-    read = {"alerts": alert_labels, "window": window_contents}[what]
+    read = {"alerts": alert_labels, "window": window_contents, "press-ok": press_ok}[what]
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         application = application_of(pid)

@@ -43,9 +43,11 @@ class Program:
     def link_file(self):
         return read_link_file(self.folder)
 
-    def start(self):
+    def start(self, stderr=subprocess.PIPE):
+        """Starts the program; stderr may name an open file that takes what it
+        writes there, for output too long for a pipe nobody reads."""
         self.process = subprocess.Popen([self.executable], cwd=self.folder, env=self.session.env(self.extra_env),
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                        stdout=subprocess.PIPE, stderr=stderr)
         return self
 
     def wait(self, timeout=30):

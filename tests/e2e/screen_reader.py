@@ -61,6 +61,11 @@ class AccessibilityBus:
         a screen reader reads them; waits for one to be shown."""
         return self._read(pid, "alerts", timeout)
 
+    def press_ok(self, pid, timeout=20):
+        """Presses OK in the message box the process with that id shows, as a
+        screen reader's user does; the box's texts."""
+        return self._read(pid, "press-ok", timeout)
+
     def window_contents(self, pid, timeout=20):
         """(role, name) of everything a screen reader finds in the main window
         of the process with that id."""
