@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
@@ -125,6 +126,7 @@ ListBox::ListBox(TComboBox& list, QWidget* parent)
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
     connect(this, &QComboBox::activated, this, [this](int index) { list_.UserSelect(index); });
+    view()->window()->installEventFilter(this);
     list_.OnInvalidate = [this] { Sync(); };
     Sync();
 }
@@ -150,10 +152,21 @@ void ListBox::showPopup()
     popup->setGeometry(widened);
 }
 
-void ListBox::hidePopup()
+// The close-up follows the popup itself: Qt also calls hidePopup() with no
+// popup open (when the window is hidden or minimised, or the list disabled),
+// and a popup may close without it. Qt hides the popup before it commits the
+// chosen item, so the close-up reaches the state only after the commit.
+bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    QComboBox::hidePopup();
-    QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
+    if (watched == view()->window()) {
+        if (event->type() == QEvent::Show) {
+            popupOpen_ = true;
+        } else if (event->type() == QEvent::Hide && popupOpen_) {
+            popupOpen_ = false;
+            QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
@@ -226,6 +239,21 @@ PushButton::PushButton(TButton& button, QWidget* parent)
     connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
     button_.OnInvalidate = [this] { Sync(); };
     Sync();
+}
+
+// Return and keypad Enter press the focused button, as Space does; the
+// window has no default button, so in other controls they press nothing.
+// A held key presses once.
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void PushButton::Sync()
