@@ -99,7 +99,10 @@ EditBox::EditBox(TEdit& edit, QWidget* parent)
     setTextMargins(-1, 0, -1, 0);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypedLimit(edit_, this));
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
+    // Every change that gets past Sync()'s blocker is the user's: typed,
+    // pasted, or set through the accessibility bus, which sets the text
+    // without any textEdited().
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
     edit_.OnInvalidate = [this] { Sync(); };
     Sync();
 }
@@ -125,7 +128,9 @@ ListBox::ListBox(TComboBox& list, QWidget* parent)
     setMaxVisibleItems(ListVisibleItems);
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
-    connect(this, &QComboBox::activated, this, [this](int index) { list_.UserSelect(index); });
+    // Every change that gets past Sync()'s blocker is the user's, whether
+    // from the mouse, the keys or a screen reader's action.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { list_.UserSelect(index); });
     view()->window()->installEventFilter(this);
     list_.OnInvalidate = [this] { Sync(); };
     Sync();
@@ -177,7 +182,9 @@ CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     setStyle(new ClassicControlStyle(this));
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
-    connect(this, &QCheckBox::clicked, this, [this](bool checked) { check_.UserSetChecked(checked); });
+    // toggled(), not clicked(): a screen reader's toggle action changes the
+    // mark without a click. Sync() blocks it for the program's own changes.
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) { check_.UserSetChecked(checked); });
     check_.OnInvalidate = [this] { Sync(); };
     Sync();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/Unit1.h"
+#include "app/qt/Accessibility.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/QtText.h"
 #include "app/qt/StarFieldWidget.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 
@@ -31,6 +33,7 @@ MainWindow::MainWindow(TForm1& form)
               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , form_(form)
 {
+    LeaveBackgroundOutOfScreenReaders();
     setWindowTitle(ToQString(form_.Caption()));
     setWindowIcon(WindowIcon());
     // Only the buttons' and the check box's captions follow a right-to-left locale.
@@ -44,6 +47,7 @@ MainWindow::MainWindow(TForm1& form)
     CreateWidgets();
     PlaceWidgets();
     SetTabOrder();
+    DescribeForScreenReaders();
 }
 
 void MainWindow::CreateWidgets()
@@ -98,6 +102,19 @@ void MainWindow::SetTabOrder()
     for (std::size_t i = 1; i < inTabOrder.size(); ++i)
         QWidget::setTabOrder(widgets_.at(inTabOrder[i - 1].Name), widgets_.at(inTabOrder[i].Name));
     widgets_.at(inTabOrder.front().Name)->setFocus();
+}
+
+// Names each widget by its control's role where its caption does not, and
+// lets each list's panel label it: Qt on Linux reports a label's buddy as a
+// labelled-by relation, and the panel's caption as the label's name.
+void MainWindow::DescribeForScreenReaders()
+{
+    for (TControl* control : form_.Controls()) {
+        QWidget* widget = widgets_.at(control->Name());
+        widget->setAccessibleName(AccessibleName(form_, *control));
+        if (const TPanel* panel = LabellingPanel(form_, *control))
+            static_cast<QLabel*>(widgets_.at(panel->Name()))->setBuddy(widget);
+    }
 }
 
 QWidget* MainWindow::Widget(std::string_view name) const

@@ -22,6 +22,7 @@ private:
     void CreateWidgets();
     void PlaceWidgets();
     void SetTabOrder();
+    void DescribeForScreenReaders();
 
     TForm1& form_;
     std::map<std::string_view, QWidget*> widgets_;

@@ -1,0 +1,228 @@
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <set>
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(accessible, nullptr);
+    return accessible;
+}
+
+QString NameOf(QWidget* widget)
+{
+    return Accessible(widget)->text(QAccessible::Name);
+}
+
+// The names of the labels that label the widget, as a labelled-by relation.
+QStringList LabelledBy(QWidget* widget)
+{
+    QStringList labels;
+    for (const auto& [label, relation] : Accessible(widget)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+class ScreenReader : public WindowFixture {
+protected:
+    ScreenReader()
+    {
+        form.OnInvalidate = [this] {
+            if (!form.Enabled())
+                ++lookups;
+        };
+    }
+
+    // Counts the handler's runs beside running it.
+    static void Count(TNotifyEvent& event, int& runs)
+    {
+        event = [bound = event, &runs] {
+            ++runs;
+            bound();
+        };
+    }
+
+    QAccessibleEditableTextInterface* EditableText(std::string_view name) const
+    {
+        auto* editable = Accessible(Widget<QLineEdit>(name))->editableTextInterface();
+        EXPECT_NE(editable, nullptr) << name;
+        return editable;
+    }
+
+    void Act(std::string_view name, const QString& action) const
+    {
+        QAccessibleActionInterface* actions = Accessible(Widget<QWidget>(name))->actionInterface();
+        ASSERT_NE(actions, nullptr) << name;
+        ASSERT_TRUE(actions->actionNames().contains(action)) << name << ": " << actions->actionNames().join(", ").toStdString();
+        actions->doAction(action);
+    }
+
+    int lookups = 0;
+};
+
+TEST_F(ScreenReader, NamesEveryEditBoxAndTheCheckBoxByItsRole)
+{
+    const std::pair<const char*, const char*> named[] = {
+        {"Edit3", "Right ascension hours"},
+        {"Edit4", "Right ascension minutes"},
+        {"Edit7", "Right ascension seconds"},
+        {"Edit5", "Declination degrees"},
+        {"Edit6", "Declination minutes"},
+        {"Edit9", "Declination seconds"},
+        {"Edit2", "Declination sign"},
+        {"Edit8", "Object number"},
+        {"Edit1", "Link"},
+        {"CheckBox1", "Catalogue mode"},
+    };
+    for (const auto& [control, name] : named) {
+        EXPECT_EQ(NameOf(Widget<QWidget>(control)), QString::fromLatin1(name)) << control;
+        EXPECT_TRUE(LabelledBy(Widget<QWidget>(control)).isEmpty()) << control;
+    }
+    EXPECT_EQ(Widget<QCheckBox>("CheckBox1")->text(), "CheckBox1") << "the caption stays";
+    EXPECT_EQ(Accessible(Widget<QWidget>("CheckBox1"))->role(), QAccessible::CheckBox);
+}
+
+TEST_F(ScreenReader, LabelsEachListByItsPanelAndReadsButtonsAndPanelsByTheirCaptions)
+{
+    const std::pair<const char*, const char*> labelled[] = {
+        {"ComboBox4", "Version"}, {"ComboBox3", "Field of view"}, {"ComboBox1", "Catalog"}};
+    for (const auto& [list, label] : labelled)
+        EXPECT_EQ(LabelledBy(Widget<QWidget>(list)), QStringList{QString::fromLatin1(label)}) << list;
+
+    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"})
+        EXPECT_EQ(Accessible(Widget<QWidget>(panel))->role(), QAccessible::StaticText) << panel;
+    EXPECT_EQ(NameOf(Widget<QWidget>("Panel4")), "Alpha (H,M,S):");
+    EXPECT_EQ(NameOf(Widget<QWidget>("Button1")), "Generate link");
+    EXPECT_EQ(NameOf(Widget<QWidget>("Button3")), "Open link");
+}
+
+TEST_F(ScreenReader, WalksTheControlsButNotTheStarField)
+{
+    QAccessibleInterface* shown = Accessible(window.get());
+    EXPECT_EQ(shown->role(), QAccessible::Window);
+    EXPECT_EQ(shown->text(QAccessible::Name), "Celestrix v.3");
+    std::set<QObject*> children;
+    for (int i = 0; i < shown->childCount(); ++i) {
+        QAccessibleInterface* child = shown->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(shown->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), shown);
+        children.insert(child->object());
+    }
+    std::set<QObject*> controls;
+    for (TControl* control : form.Controls()) {
+        if (control != &form.Image1)
+            controls.insert(Widget<QWidget>(control->Name()));
+    }
+    EXPECT_EQ(children, controls);
+    EXPECT_EQ(shown->indexOfChild(Accessible(Widget<QWidget>("Image1"))), -1);
+
+    // Over the star field between the controls, there is nothing to read.
+    const QPoint between = window->mapToGlobal(QPoint(150, 110));
+    EXPECT_EQ(shown->childAt(between.x(), between.y()), nullptr);
+    const QPoint overGenerate = Widget<QWidget>("Button1")->mapToGlobal(QPoint(5, 5));
+    QAccessibleInterface* underPointer = shown->childAt(overGenerate.x(), overGenerate.y());
+    ASSERT_NE(underPointer, nullptr);
+    EXPECT_EQ(underPointer->object(), Widget<QWidget>("Button1"));
+}
+
+TEST_F(ScreenReader, TogglingTheCheckBoxSwitchesTheModeOnce)
+{
+    int clicks = 0;
+    Count(form.CheckBox1.OnClick, clicks);
+    Act("CheckBox1", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(form.CheckBox1.Checked());
+    EXPECT_TRUE(Widget<QLineEdit>("Edit3")->isEnabled());
+    EXPECT_FALSE(Widget<QComboBox>("ComboBox1")->isEnabled());
+
+    const int before = lookups;
+    Act("CheckBox1", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(form.CheckBox1.Checked());
+    EXPECT_EQ(lookups, before + 1);
+    EXPECT_FALSE(Widget<QLineEdit>("Edit3")->isEnabled());
+}
+
+TEST_F(ScreenReader, SettingTheNumberLooksTheObjectUpOnce)
+{
+    int reads = 0;
+    Count(form.Edit8.OnChange, reads);
+    QAccessibleEditableTextInterface* number = EditableText("Edit8");
+    number->insertText(1, QStringLiteral("2"));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(form.Edit8.Text(), "12");
+    EXPECT_EQ(form.Edit3.Text(), "16");
+
+    number->replaceText(0, 2, QStringLiteral("31"));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(form.Edit3.Text(), "00");
+    EXPECT_EQ(Widget<QLineEdit>("Edit5")->text(), "41");
+
+    number->deleteText(0, 1);
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(form.Edit8.Text(), "1");
+    EXPECT_EQ(Widget<QLineEdit>("Edit3")->text(), "05");
+}
+
+TEST_F(ScreenReader, SettingABoxsTextKeepsToWhatTypingMay)
+{
+    // The typed-character limit holds, and a disabled box takes nothing.
+    EditableText("Edit8")->replaceText(0, 1, QStringLiteral("12345"));
+    EXPECT_EQ(form.Edit8.Text(), "1");
+    EXPECT_EQ(Widget<QLineEdit>("Edit8")->text(), "1");
+    EditableText("Edit3")->replaceText(0, 2, QStringLiteral("11"));
+    EXPECT_EQ(form.Edit3.Text(), "05");
+    EXPECT_EQ(Widget<QLineEdit>("Edit3")->text(), "05");
+
+    QTest::mouseClick(Widget<QWidget>("Button1"), Qt::LeftButton);
+    Act("CheckBox1", QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(Widget<QLineEdit>("Edit3")->isEnabled());
+    QTest::mouseClick(Widget<QWidget>("Button1"), Qt::LeftButton);
+    ASSERT_FALSE(form.Edit1.Text().empty());
+    EditableText("Edit3")->replaceText(0, 2, QStringLiteral("11"));
+    EXPECT_EQ(form.Edit3.Text(), "11");
+    EXPECT_TRUE(form.Edit1.Text().empty()) << "a changed coordinate empties the link box";
+}
+
+TEST_F(ScreenReader, PressingAButtonRunsItsClickOnce)
+{
+    int generated = 0;
+    Count(form.Button1.OnClick, generated);
+    Act("Button1", QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return generated > 0; }));
+    EXPECT_EQ(form.Edit1.Text(), M1Url);
+    EXPECT_EQ(folder.Read("link.url"), ShortcutWith(M1Url));
+
+    Act("Button3", QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.openedShortcuts.empty(); }));
+    EXPECT_EQ(screen.openedShortcuts, std::vector<std::string>{"link.url"});
+    EXPECT_EQ(generated, 1);
+}
+
+TEST(ScreenReaderLanguage, ALanguageFileRelabelsTheListsAndTheButtons)
+{
+    TempFolder folder;
+    folder.Write("m_ngc_ic.txt", SmallCatalogue);
+    folder.Write("language.txt", "Link erzeugen\r\nLink \xF6" "ffnen\r\nAufnahme\r\nBildfeld\r\nKatalog\r\n"
+                                 "Alpha:\r\nDelta:\r\n");
+    RecordingScreen screen;
+    TForm1 form(screen, "celestrix");
+    form.Create();
+    MainWindow window(form);
+    const std::pair<const char*, const char*> labelled[] = {
+        {"ComboBox4", "Aufnahme"}, {"ComboBox3", "Bildfeld"}, {"ComboBox1", "Katalog"}};
+    for (const auto& [list, label] : labelled)
+        EXPECT_EQ(LabelledBy(window.Widget(list)), QStringList{QString::fromLatin1(label)}) << list;
+    EXPECT_EQ(NameOf(window.Widget("Button3")), QString::fromUtf8("Link \xC3\xB6" "ffnen"));
+    EXPECT_EQ(NameOf(window.Widget("Edit3")), "Right ascension hours");
+}
+
+}
