@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
   # the whole program under a private X server
   xvfb xdotool x11-utils openbox imagemagick util-linux strace
+  # a screen reader's view: the accessibility bus on a session bus of the test's own
+  dbus-daemon at-spi2-core python3-pyatspi
   # fuzzing
   clang libclang-rt-14-dev
   # the Debian package and its checks

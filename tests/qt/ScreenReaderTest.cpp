@@ -225,4 +225,24 @@ TEST(ScreenReaderLanguage, ALanguageFileRelabelsTheListsAndTheButtons)
     EXPECT_EQ(NameOf(window.Widget("Edit3")), "Right ascension hours");
 }
 
+// The label that names a list for a screen reader also leads the keyboard to it.
+TEST(ScreenReaderLanguage, AnAcceleratorInAListsLabelMovesToTheList)
+{
+    TempFolder folder;
+    folder.Write("m_ngc_ic.txt", SmallCatalogue);
+    folder.Write("language.txt", "&Link erzeugen\r\nLink \xF6" "ffnen\r\n&Aufnahme\r\nBildfeld\r\nKatalog\r\n");
+    RecordingScreen screen;
+    TForm1 form(screen, "celestrix");
+    form.Create();
+    MainWindow window(form);
+    window.ShowCentred();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.Widget("ComboBox4"));
+    EXPECT_EQ(NameOf(window.Widget("Panel1")), "Aufnahme");
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Edit1.Text().empty(); })) << "Alt+L presses the button";
+}
+
 }
