@@ -99,9 +99,8 @@ EditBox::EditBox(TEdit& edit, QWidget* parent)
     setTextMargins(-1, 0, -1, 0);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypedLimit(edit_, this));
-    // Every change that gets past Sync()'s blocker is the user's: typed,
-    // pasted, or set through the accessibility bus, which sets the text
-    // without any textEdited().
+    // What gets past Sync()'s blocker is the user's: typed, pasted, or set
+    // through the accessibility bus, which raises no textEdited().
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
     edit_.OnInvalidate = [this] { Sync(); };
     Sync();
@@ -128,8 +127,7 @@ ListBox::ListBox(TComboBox& list, QWidget* parent)
     setMaxVisibleItems(ListVisibleItems);
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
-    // Every change that gets past Sync()'s blocker is the user's, whether
-    // from the mouse, the keys or a screen reader's action.
+    // What gets past Sync()'s blocker is the user's: mouse, keys, screen reader.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { list_.UserSelect(index); });
     view()->window()->installEventFilter(this);
     list_.OnInvalidate = [this] { Sync(); };
@@ -157,10 +155,8 @@ void ListBox::showPopup()
     popup->setGeometry(widened);
 }
 
-// The close-up follows the popup itself: Qt also calls hidePopup() with no
-// popup open (when the window is hidden or minimised, or the list disabled),
-// and a popup may close without it. Qt hides the popup before it commits the
-// chosen item, so the close-up reaches the state only after the commit.
+// The close-up follows the popup, as Qt also calls hidePopup() with none open
+// (window hidden, minimised, list disabled); queued, it follows the commit.
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view()->window()) {
@@ -182,8 +178,7 @@ CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     setStyle(new ClassicControlStyle(this));
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
-    // toggled(), not clicked(): a screen reader's toggle action changes the
-    // mark without a click. Sync() blocks it for the program's own changes.
+    // A screen reader's toggle raises no clicked(); Sync() blocks toggled().
     connect(this, &QCheckBox::toggled, this, [this](bool checked) { check_.UserSetChecked(checked); });
     check_.OnInvalidate = [this] { Sync(); };
     Sync();
@@ -248,9 +243,8 @@ PushButton::PushButton(TButton& button, QWidget* parent)
     Sync();
 }
 
-// Return and keypad Enter press the focused button, as Space does; the
-// window has no default button, so in other controls they press nothing.
-// A held key presses once.
+// Return and keypad Enter press the focused button, as Space does, once
+// however long held; no button is the default, so elsewhere they press nothing.
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
