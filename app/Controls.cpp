@@ -61,7 +61,7 @@ bool TEdit::AcceptsTyped(const std::string& proposed) const
 
 bool TEdit::UserEdit(const std::string& proposed)
 {
-    if (!AcceptsTyped(proposed)) {
+    if (!Enabled() || !AcceptsTyped(proposed)) {
         Invalidate();
         return false;
     }
@@ -95,6 +95,10 @@ void TComboBox::SetItemIndex(int index)
 
 void TComboBox::UserSelect(int index)
 {
+    if (!Enabled()) {
+        Invalidate();
+        return;
+    }
     const int before = itemIndex_;
     SetItemIndex(index);
     if (itemIndex_ != before)
@@ -103,7 +107,8 @@ void TComboBox::UserSelect(int index)
 
 void TComboBox::UserCloseUp()
 {
-    Fire(OnCloseUp);
+    if (Enabled())
+        Fire(OnCloseUp);
 }
 
 TCheckBox::TCheckBox(std::string name, std::string caption, bool checked)
@@ -122,6 +127,10 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::UserSetChecked(bool checked)
 {
+    if (!Enabled()) {
+        Invalidate();
+        return;
+    }
     if (checked_ == checked)
         return;
     SetChecked(checked);
@@ -130,5 +139,6 @@ void TCheckBox::UserSetChecked(bool checked)
 
 void TButton::Click()
 {
-    Fire(OnClick);
+    if (Enabled())
+        Fire(OnClick);
 }

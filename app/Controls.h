@@ -51,7 +51,10 @@ public:
 // A control of the window: a named holder of texts, flags and a selection,
 // with its place and looks. The layer that shows it sets OnInvalidate to hear
 // of every change to what it shows; the program's own events are the On...
-// members of the kinds below.
+// members of the kinds below. A disabled control takes no user action
+// (User..., Click): the keys and the mouse cannot reach it, and what reaches it
+// otherwise, such as a screen reader's action, is refused and the control
+// shown again as it is.
 class TControl {
 public:
     explicit TControl(std::string name);
@@ -127,7 +130,8 @@ public:
     // Whether the user may turn the text into proposed: typing cannot make it
     // longer than the limit, deleting is always possible. 0 means no limit.
     bool AcceptsTyped(const std::string& proposed) const;
-    // The user's edit; false (and nothing changes) when the limit refuses it.
+    // The user's edit; false (and nothing changes) when the limit refuses it
+    // or the box is disabled.
     bool UserEdit(const std::string& proposed);
 
     TNotifyEvent OnChange;

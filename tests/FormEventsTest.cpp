@@ -83,6 +83,49 @@ TEST(TCheckBox, ClickFiresWhenTheUserChangesTheMark)
     EXPECT_TRUE(box.Checked());
 }
 
+// What the keys and the mouse cannot do to a disabled control, nothing else
+// does either (a screen reader acts on controls directly): the action fires
+// nothing, changes nothing and has the control shown again as it stands.
+TEST(DisabledControl, TakesNoUserAction)
+{
+    TEdit edit("Edit3", 4, "05");
+    TComboBox list("ComboBox1", {"M", "NGC", "IC"}, 0);
+    TCheckBox check("CheckBox1", "CheckBox1", true);
+    TButton button("Button1", "Generate link");
+    std::vector<std::string> events;
+    edit.OnChange = [&] { events.push_back("edit change"); };
+    list.OnChange = [&] { events.push_back("list change"); };
+    list.OnCloseUp = [&] { events.push_back("close-up"); };
+    check.OnClick = [&] { events.push_back("check click"); };
+    button.OnClick = [&] { events.push_back("button click"); };
+    int redraws = 0;
+    for (TControl* control : std::initializer_list<TControl*>{&edit, &list, &check, &button}) {
+        control->SetEnabled(false);
+        control->OnInvalidate = [&] { ++redraws; };
+    }
+
+    EXPECT_FALSE(edit.UserEdit("11"));
+    list.UserSelect(1);
+    list.UserCloseUp();
+    check.UserSetChecked(false);
+    button.Click();
+
+    EXPECT_EQ(events, std::vector<std::string>{});
+    EXPECT_EQ(edit.Text(), "05");
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_TRUE(check.Checked());
+    EXPECT_EQ(redraws, 3) << "the edit box, the list and the check box show their state again";
+
+    for (TControl* control : std::initializer_list<TControl*>{&edit, &list, &check, &button})
+        control->SetEnabled(true);
+    EXPECT_TRUE(edit.UserEdit("11"));
+    list.UserSelect(1);
+    list.UserCloseUp();
+    check.UserSetChecked(false);
+    button.Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"edit change", "list change", "close-up", "check click", "button click"}));
+}
+
 class StartedForm : public ::testing::Test {
 protected:
     StartedForm()

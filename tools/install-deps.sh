@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
   # the whole program under a private X server
   xvfb xdotool x11-utils openbox imagemagick util-linux strace
-  # screen readers' view (the accessibility bus), and a Wayland compositor
-  dbus at-spi2-core python3-pyatspi weston qt6-wayland
+  # screen readers' view (the accessibility bus on a session bus of the test's
+  # own), and a Wayland compositor
+  dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
   # fuzzing
   clang libclang-rt-14-dev
   # the Debian package (debian/control's Build-Depends) and its checks

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
@@ -98,7 +99,9 @@ EditBox::EditBox(TEdit& edit, QWidget* parent)
     setTextMargins(-1, 0, -1, 0);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypedLimit(edit_, this));
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
+    // What gets past Refresh()'s blocker is the user's: typed, pasted, or set
+    // through the accessibility bus, which raises no textEdited().
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
     Refresh();
 }
 
@@ -124,7 +127,9 @@ DropDownList::DropDownList(TComboBox& list, QWidget* parent)
     setMaxVisibleItems(ListVisibleItems);
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
-    connect(this, &QComboBox::activated, this, [this](int index) { list_.UserSelect(index); });
+    // What gets past Refresh()'s blocker is the user's: mouse, keys, screen reader.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { list_.UserSelect(index); });
+    view()->window()->installEventFilter(this);
     Refresh();
 }
 
@@ -149,10 +154,19 @@ void DropDownList::showPopup()
     popup->setGeometry(widened);
 }
 
-void DropDownList::hidePopup()
+// The close-up follows the popup, as Qt also calls hidePopup() with none open
+// (window hidden, minimised, list disabled); queued, it follows the commit.
+bool DropDownList::eventFilter(QObject* watched, QEvent* event)
 {
-    QComboBox::hidePopup();
-    QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
+    if (watched == view()->window()) {
+        if (event->type() == QEvent::Show) {
+            popupOpen_ = true;
+        } else if (event->type() == QEvent::Hide && popupOpen_) {
+            popupOpen_ = false;
+            QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
@@ -164,7 +178,8 @@ CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     setStyle(new ClassicControlStyle(this));
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
-    connect(this, &QCheckBox::clicked, this, [this](bool checked) { check_.UserSetChecked(checked); });
+    // A screen reader's toggle raises no clicked(); Refresh() blocks toggled().
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) { check_.UserSetChecked(checked); });
     Refresh();
 }
 
@@ -225,6 +240,20 @@ PushButton::PushButton(TButton& button, QWidget* parent)
     setDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
     Refresh();
+}
+
+// Return and keypad Enter press the focused button, as Space does, once
+// however long held; no button is the default, so elsewhere they press nothing.
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void PushButton::Refresh()

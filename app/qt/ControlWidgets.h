@@ -33,19 +33,22 @@ private:
     InvalidateBinding refreshOnChange_;
 };
 
-// A drop-down list whose close-up reaches the state after the chosen item is
-// committed: Qt hides the popup before it commits the item.
+// A drop-down list whose close-up reaches the state when its open popup
+// closes, after the chosen item is committed.
 class DropDownList : public QComboBox {
 public:
     DropDownList(TComboBox& list, QWidget* parent);
     void Refresh();
     // Opens the list below the box, widened where an item needs more room.
     void showPopup() override;
-    void hidePopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TComboBox& list_;
     InvalidateBinding refreshOnChange_;
+    bool popupOpen_ = false;
 };
 
 // Its box stays on the left whatever the reading order of its caption.
@@ -69,6 +72,9 @@ class PushButton : public QPushButton {
 public:
     PushButton(TButton& button, QWidget* parent);
     void Refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TButton& button_;

@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/Unit1.h"
+#include "app/qt/Accessibility.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/QtText.h"
 #include "app/qt/StarFieldPicture.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 
@@ -51,6 +53,7 @@ MainWindow::MainWindow(TForm1& form)
               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , form_(form)
 {
+    LeaveBackgroundOutOfScreenReaders();
     setWindowTitle(ToQString(form_.Caption()));
     setWindowIcon(WindowIcon());
     // Only the buttons' and the check box's captions follow a right-to-left locale.
@@ -64,6 +67,7 @@ MainWindow::MainWindow(TForm1& form)
     setFixedSize(client.Width, client.Height);
     CreateWidgets();
     SetTabOrder();
+    DescribeForScreenReaders();
 }
 
 // In the controls' creation order, each above the ones before it.
@@ -99,6 +103,19 @@ void MainWindow::SetTabOrder()
         QWidget::setTabOrder(Widget(*inTabOrder[i - 1]), Widget(*inTabOrder[i]));
     if (!inTabOrder.empty())
         Widget(*inTabOrder.front())->setFocus();
+}
+
+// Names each widget by its control's role where its caption does not, and
+// lets each list's panel label it: Qt on Linux reports a label's buddy as a
+// labelled-by relation, and the panel's caption as the label's name.
+void MainWindow::DescribeForScreenReaders()
+{
+    for (TControl* control : form_.Controls()) {
+        QWidget* widget = Widget(*control);
+        widget->setAccessibleName(AccessibleName(*control));
+        if (const TPanel* panel = LabellingPanel(form_, *control))
+            static_cast<QLabel*>(Widget(*panel))->setBuddy(widget);
+    }
 }
 
 QWidget* MainWindow::Widget(const TControl& control) const

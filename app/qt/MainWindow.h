@@ -25,6 +25,7 @@ private:
     void CreateWidgets();
     void PlaceWidget(const TControl& control, QWidget* widget);
     void SetTabOrder();
+    void DescribeForScreenReaders();
 
     TForm1& form_;
     std::map<const TControl*, QWidget*> widgets_;

@@ -1,0 +1,91 @@
+#include "app/qt/Accessibility.h"
+
+#include "app/Unit1.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/StarFieldPicture.h"
+
+#include <QAccessibleWidget>
+
+#include <utility>
+
+namespace {
+// The main window as screen readers see it: a frame whose children are the
+// controls, without the star field they sit on.
+class WindowWithoutBackground : public QAccessibleWidget {
+public:
+    explicit WindowWithoutBackground(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(Controls().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> controls = Controls();
+        return index >= 0 && index < controls.size() ? controls.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QList<QAccessibleInterface*> controls = Controls();
+        for (int i = 0; i < controls.size(); ++i) {
+            if (controls.at(i) == child)
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    QList<QAccessibleInterface*> Controls() const
+    {
+        QList<QAccessibleInterface*> controls;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !dynamic_cast<StarFieldPicture*>(child->object()))
+                controls.append(child);
+        }
+        return controls;
+    }
+};
+
+// MainWindow declares no meta-object of its own: Qt asks for it as a QWidget.
+QAccessibleInterface* MainWindowInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QWidget"))
+        return nullptr;
+    if (auto* window = dynamic_cast<MainWindow*>(object))
+        return new WindowWithoutBackground(window);
+    return nullptr;
+}
+}
+
+QString AccessibleName(const TControl& control)
+{
+    if (dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TCheckBox*>(&control))
+        return QString::fromStdString(control.Role());
+    return {};
+}
+
+const TPanel* LabellingPanel(const TForm1& form, const TControl& control)
+{
+    const std::pair<const TControl*, const TPanel*> labels[] = {
+        {&form.ComboBox4, &form.Panel1},
+        {&form.ComboBox3, &form.Panel2},
+        {&form.ComboBox1, &form.Panel3},
+    };
+    for (const auto& [list, panel] : labels) {
+        if (list == &control)
+            return panel;
+    }
+    return nullptr;
+}
+
+void LeaveBackgroundOutOfScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MainWindowInterface);
+        return true;
+    }();
+    (void)installed;
+}
