@@ -58,7 +58,9 @@ class TheScreenReadersView(unittest.TestCase):
         self.addCleanup(self.session.__exit__, None, None, None)
 
     def start(self, language=None):
-        program = Program(self.session, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        # On this test's own bus, where its reader looks, not the X session's.
+        program = Program(self.session, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                                             "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]})
         self.addCleanup(program.__exit__, None, None, None)
         program.write("m_ngc_ic.txt", SMALL_CATALOGUE)
         if language is not None:
