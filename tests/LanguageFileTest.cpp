@@ -43,25 +43,6 @@ std::vector<FileCase> FileCases()
     };
 }
 
-TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
-{
-    for (const auto& c : FileCases()) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        folder.Write("m_ngc_ic.txt", SmallCatalogue);
-        folder.Write("language.txt", c.bytes);
-        RecordingDesktop desktop;
-        TForm1 form(desktop, "celestrix");
-        form.Create();
-        EXPECT_EQ(CaptionsOf(form), c.captions);
-        EXPECT_EQ(form.Caption(), "Celestrix v.3");
-        EXPECT_EQ(form.CheckBox1.Caption(), "CheckBox1");
-        EXPECT_TRUE(desktop.errorBoxes.empty());
-        EXPECT_EQ(form.Catalogue.LineCount, 7);
-        EXPECT_EQ(form.Edit3.Text(), "05");
-    }
-}
-
 #ifndef _WIN32
 // Linux editors save UTF-8; Windows-1252 is what the window holds. The whole
 // file decides how it is read.
@@ -93,22 +74,6 @@ std::vector<FileCase> EncodingCases()
             "\xEF\xBB\xBF\xC3\xB6\xFF\r\n\xE2\x82\r\n", {"\xF6?", "?", "", "", "", "", ""}},
     };
 }
-
-TEST(LanguageFile, AUtf8FileIsConvertedAndAnyOtherReadAsWindows1252)
-{
-    for (const auto& c : EncodingCases()) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        folder.Write("m_ngc_ic.txt", SmallCatalogue);
-        folder.Write("language.txt", c.bytes);
-        RecordingDesktop desktop;
-        TForm1 form(desktop, "celestrix");
-        form.Create();
-        EXPECT_EQ(CaptionsOf(form), c.captions);
-        EXPECT_TRUE(desktop.errorBoxes.empty());
-        EXPECT_EQ(form.Catalogue.LineCount, 7);
-    }
-}
 #endif
 
 TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
@@ -138,6 +103,29 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
         EXPECT_EQ(CaptionsOf(form), BuiltInCaptions);
         EXPECT_TRUE(desktop.errorBoxes.empty());
         EXPECT_EQ(form.Catalogue.LineCount, 7);
+    }
+}
+
+// A UTF-8 file is converted and any other read as Windows-1252.
+TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
+{
+    std::vector<FileCase> cases = FileCases();
+    const std::vector<FileCase> encodings = EncodingCases();
+    cases.insert(cases.end(), encodings.begin(), encodings.end());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.Write("m_ngc_ic.txt", SmallCatalogue);
+        folder.Write("language.txt", c.bytes);
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
+        form.Create();
+        EXPECT_EQ(CaptionsOf(form), c.captions);
+        EXPECT_EQ(form.Caption(), "Celestrix v.3");
+        EXPECT_EQ(form.CheckBox1.Caption(), "CheckBox1");
+        EXPECT_TRUE(desktop.errorBoxes.empty());
+        EXPECT_EQ(form.Catalogue.LineCount, 7);
+        EXPECT_EQ(form.Edit3.Text(), "05");
     }
 }
 
