@@ -106,12 +106,14 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
     }
 }
 
-// A UTF-8 file is converted and any other read as Windows-1252.
+// On Linux a UTF-8 file is converted and any other read as Windows-1252.
 TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
 {
     std::vector<FileCase> cases = FileCases();
+#ifndef _WIN32
     const std::vector<FileCase> encodings = EncodingCases();
     cases.insert(cases.end(), encodings.begin(), encodings.end());
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
