@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // The least a Qt Widgets program costs to start: it only shows an empty
 // window. The start-up figures set the program beside it. Given "--text", the
 // window shows one line of text, which is what fonts add to that least.

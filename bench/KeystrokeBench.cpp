@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // What the user waits for on the real widgets (offscreen): one digit typed
 // into Edit8 with a full catalogue, and the window's first paint.
 #include "BenchCatalogue.h"

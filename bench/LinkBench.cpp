@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // "Generate link" after its lookup: composing the query and writing link.url
 // (making sure first that it leads to neither input file),
 // beside writing the same two lines with plain system calls.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Loading the catalogue, beside reading the same bytes and splitting them.
 #include "BenchCatalogue.h"
 #include "Baselines.h"

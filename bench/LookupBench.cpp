@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // One scan of the store for an object, beside a memchr walk over the same bytes that finds the same line.
 #include "BenchCatalogue.h"
 #include "Baselines.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Writes the generated full-size catalogue to the given file, for the
 // start-up figures of the whole program.
 #include "BenchCatalogue.h"

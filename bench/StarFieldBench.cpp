@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Decoding the window's star-field picture, as its first paint does.
 #include "TempFolder.h"
 #include "app/JpegDecoder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 /* Starts a program and reports how long it took until its window with the
  * given title was mapped, and what the program cost.
  *

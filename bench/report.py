@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """Prints the table of figures from the results bench/run_all.sh leaves:
 each figure beside its baseline or limit, with the ratio and the verdict."""
 

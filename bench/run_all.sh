@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds the program and its benchmarks in Release, runs every figure and
 # prints the table of figures, each beside its baseline and its limit.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """Start-up of the whole program beside a bare Qt Widgets window.
 
 Under a private Xvfb without a window manager, starts the program and the bare

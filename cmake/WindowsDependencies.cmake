@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # The libraries of the Windows build, built into the build folder as external
 # projects when the build needs them (the first build, not while configuring):
 # libjpeg from Debian's libjpeg-turbo source package, and GoogleTest from

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Writes a UTF-8 text file as Windows users' Notepad reads it: Windows-1252
 # with CR LF line ends. A missing file or a character Windows-1252 lacks stops
 # the build with a message naming the file.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (posix threads),
 # linking everything statically so the program is one .exe. Programs built
 # here run under Wine's wine64 when CTest runs them.

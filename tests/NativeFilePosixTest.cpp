@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // The Linux file layer: what it does with files that are not plain files, and
 // what the system's error numbers read as.
 #include "TempFolder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // The Windows file layer: how its files are shared with other programs, and
 // the codes its failures carry.
 #include "Fixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // What Windows reads from celestrix.exe itself: the version resource that
 // Explorer shows in the file's properties, and the sizes of its icon.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Checks the catalogue the program ships, data/m_ngc_ic.txt, read through the
 // program's own loader and lookup.
 

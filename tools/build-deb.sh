@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds the Debian package from debian/ with dpkg-buildpackage, in a copy of
 # the source tree, so the tree itself stays clean; the .deb, .changes and
 # .buildinfo land in OUT_FOLDER.

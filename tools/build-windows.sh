@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds celestrix.exe and the zip for Windows users with the mingw-w64 cross
 # compiler (the "windows" presets); libjpeg and GoogleTest are built into the
 # build folder the first time. With --test, also builds the tests and runs

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Installs what building, running and testing Celestrix need on Debian 12.
 set -euo pipefail
 

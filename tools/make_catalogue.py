@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """Build data/m_ngc_ic.txt, the Messier/NGC/IC catalogue, from OpenNGC.
 
 Reads NGC.csv and addendum.csv (semicolon-separated, OpenNGC layout) and writes

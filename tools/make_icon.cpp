@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Renders the program's icon, a bright four-pointed star on a dark-blue rounded
 // square, and writes RESOURCES/icons/celestrix-<N>.png for each size plus the
 // Windows RESOURCES/celestrix.ico: make_icon RESOURCES

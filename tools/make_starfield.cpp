@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Renders the star-field photograph behind the main window and writes it as a
 // baseline JFIF JPEG. The output depends only on the seed, so the committed
 // picture can be regenerated: make_starfield OUTPUT.jpg [SEED]

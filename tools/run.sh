@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds Celestrix as released (the "release" workflow preset) and starts it
 # in a working folder that holds the catalogue.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds Celestrix and runs every test, each stage a workflow preset of
 # CMakePresets.json building in build/<preset>: as released, under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // The ids of oleacc.h (CLSID_AccPropServices, PROPID_ACC_NAME, ...) are
 // defined in this file.
 #include <initguid.h>

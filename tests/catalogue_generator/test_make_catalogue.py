@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """Tests of tools/make_catalogue.py, run as a process on small OpenNGC-style files."""
 
 import os

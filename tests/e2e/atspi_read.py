@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """What a screen reader reads of the application whose process id is given,
 printed as JSON, waiting up to the given seconds for it to be shown:
   alerts   the labels of its message boxes (AT-SPI alerts), once one is shown

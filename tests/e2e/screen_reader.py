@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """A private session bus on which the real program offers its widgets to
 screen readers (AT-SPI), and the texts a screen reader reads in its message
 boxes."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """Bad files in the real program's folder, under Xvfb: whatever it finds, the
 window opens (after the error report, where one is due, saying what
 happened, as a screen reader reads it), nothing makes it wait, a lookup and

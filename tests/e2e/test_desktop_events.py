@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The real program under a window manager (openbox), as a desktop treats it:
 minimised and restored, and driven by the keys on its buttons."""
 

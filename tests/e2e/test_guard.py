@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """A second copy of the real program refuses to start, under X11 with and
 without a window manager, and elsewhere through the per-user lock."""
 

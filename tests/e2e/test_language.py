@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The language file at the real program's start: read before the catalogue,
 a file that cannot be read keeps the catalogue from loading, and a file saved
 in UTF-8 shows the same captions as one in Windows-1252."""

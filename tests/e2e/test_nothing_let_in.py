@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """What the real program lets in from its folder and hands on, under Xvfb:
 it opens no file there but its own three, each by its bare name, and the URL
 reaches the desktop's opener as one argument, never through a shell."""

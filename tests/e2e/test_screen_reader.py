@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The real program as a screen reader meets it: over the AT-SPI bus.
 
 Run under dbus-run-session with Debian's /usr/bin/python3, which has pyatspi:

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The real program on a Wayland desktop (weston, headless): its window opens
 and carries the desktop entry's id, and copies recognise each other, on
 Wayland and across an X11 and a Wayland copy of the same session. Message

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The real program's window on a real X server: its size, its place, its
 icon, and the star field behind its controls."""
 

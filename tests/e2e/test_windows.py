@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """celestrix.exe under Wine on a private X server, driven with xdotool as a
 user drives it; win_probe.exe, running in the same Wine prefix, reads the
 texts of the program's windows."""

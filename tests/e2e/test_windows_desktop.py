@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """celestrix.exe under Wine as a user meets it on a desktop: "Open link"
 reaching the browser, the digits in the boxes, the keys, the close-up of the
 catalogue list and the names screen readers announce. Runs on the fixture of

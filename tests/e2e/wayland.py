@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """A private Wayland compositor (weston's headless backend) for tests of the
 real program on Qt's Wayland platform."""
 

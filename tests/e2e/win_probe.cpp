@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Reads the window tree of the programs running in the same Wine prefix, for
 // the end-to-end tests of celestrix.exe. Texts are printed as the ANSI code
 // page's bytes, one a line.

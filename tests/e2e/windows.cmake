@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # celestrix.exe under Wine on a private X server, driven with xdotool; a small
 # Windows program reads the window tree beside it. Included from tests/ when
 # building for Windows.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 /* A tiny X client for the tests of the real program.
  *   x_helper close WINDOW   asks the window to close (WM_DELETE_WINDOW)
  *   x_helper window TITLE   makes a never-mapped, unowned top-level window

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """A private X server (Xvfb) for tests of the real program, with xdotool to
 drive it, a session bus of its own and, on request, a reparenting window
 manager (openbox). Without a bus of its own, Qt would start dbus-launch,

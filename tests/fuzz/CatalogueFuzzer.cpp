@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Any bytes as m_ngc_ic.txt, any catalogue choice and any typed number: the
 // window starts (loading the catalogue or reporting why not), looks the
 // object up as the lines say, writes link.url, and leaves the catalogue as it

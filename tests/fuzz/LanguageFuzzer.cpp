@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Any bytes as language.txt: the window starts with the captions its first
 // seven lines give (converted from UTF-8 when the file is UTF-8), still loads
 // the catalogue, and changes neither file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // "Generate link" in manual mode over any texts in the coordinate boxes and
 // any list selections, pressed a few times in a row: the link box holds the
 // query made of the trimmed texts, link.url holds the link box byte for byte,

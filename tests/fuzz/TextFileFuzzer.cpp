@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // Any bytes as a text file: the reader splits them into the lines a text
 // file holds, reads empty lines past its end, and closes it.
 

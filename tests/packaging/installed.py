@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """An installed Celestrix: the files under its prefix (CELESTRIX_PREFIX, e.g.
 /usr or a staged tree) and its desktop entry."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Installs the build into a fresh folder, as `cmake --install` does for users:
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P stage_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")

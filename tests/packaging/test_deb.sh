@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Builds the Debian package from debian/ with dpkg-buildpackage (its unit
 # tests run during the build), checks it with lintian and what it holds,
 # installs it with apt-get (this changes the machine: CI runs it as root on a

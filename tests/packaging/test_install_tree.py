@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """What an installation puts under its prefix, and whether the desktop
 entry, the metainfo and the manual pages are valid and agree with it."""
 

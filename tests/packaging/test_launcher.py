@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The installed program started the way its desktop entry starts it, through
 the launcher, with a fresh home folder; and started by hand in a folder."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 """The zip for Windows users: what it holds, and its texts as Notepad reads
 them (Windows-1252, CR LF line ends)."""
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 // The captions on the real widgets: a language file's lines shown as
 // Windows-1252 text; the translations shipped in data/languages/ (each a
 // language.txt a user copies beside the catalogue), their bytes and what the

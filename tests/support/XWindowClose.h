@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Celestrix developers
 /* Asking an X window to close, as its title bar's close button does: for the
  * end-to-end tests' x_helper and the start-up benchmark's probe. */
 #pragma once

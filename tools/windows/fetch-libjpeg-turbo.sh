@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
 # Fetches and unpacks Debian's libjpeg-turbo source package into the folder
 # given, from the same Debian archive the machine installs its packages from.
 # Adds a deb-src entry for that archive when there is none (this needs root).
