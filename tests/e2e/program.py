@@ -30,6 +30,7 @@ class Program:
         self.executable = executable or program_path()
         self.extra_env = env
         self.process = None
+        self.errors = None
 
     def write(self, name, data):
         with open(os.path.join(self.folder, name), "wb") as f:
@@ -53,9 +54,10 @@ class Program:
         return self
 
     def wait(self, timeout=30):
-        """The exit code; on a time-out the error names the windows still shown."""
+        """The exit code (what the program wrote to stderr is kept in errors);
+        on a time-out the error names the windows still shown."""
         try:
-            self.process.communicate(timeout=timeout)
+            _, self.errors = self.process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
             shown = [self.session.xdotool("getwindowname", w, check=False)
                      for w in self.session.visible_windows(".")]

@@ -55,7 +55,7 @@ class OnWayland(unittest.TestCase):
     def second_copy_warns_and_ends(self, first, second_platform):
         second = self.start(second_platform)
         self.assertIn(ALREADY_RUNNING, self.bus.press_ok(second.process.pid, timeout=30))
-        self.assertEqual(second.wait(), 0)
+        self.assertEqual(second.wait(), 0, (second.errors or b"").decode(errors="replace")[-3000:])
         self.assertIsNone(first.process.poll(), "the first copy ended")
 
     def test_the_window_opens_with_the_desktop_entrys_id_and_a_second_copy_warns_and_ends(self):
@@ -79,9 +79,11 @@ class OnWayland(unittest.TestCase):
                                                           (wayland, x11, "Wayland, then X11")):
                 with self.subTest(case):
                     first = self.start(first_platform)
-                    self.wait_for_window(first)
-                    self.second_copy_warns_and_ends(first, second_platform)
-                    first.stop()
+                    try:
+                        self.wait_for_window(first)
+                        self.second_copy_warns_and_ends(first, second_platform)
+                    finally:
+                        first.stop()
 
 
 if __name__ == "__main__":
