@@ -20,6 +20,14 @@ void TControl::Invalidate()
     Fire(OnInvalidate);
 }
 
+bool TControl::RefusesUserAction()
+{
+    if (Enabled())
+        return false;
+    Invalidate();
+    return true;
+}
+
 void TControl::Fire(const TNotifyEvent& event)
 {
     if (event)
@@ -63,7 +71,9 @@ bool TEdit::AcceptsTyped(const std::string& proposed) const
 
 bool TEdit::UserEdit(const std::string& proposed)
 {
-    if (!Enabled() || !AcceptsTyped(proposed)) {
+    if (RefusesUserAction())
+        return false;
+    if (!AcceptsTyped(proposed)) {
         Invalidate();
         return false;
     }
@@ -97,10 +107,8 @@ void TComboBox::SetItemIndex(int index)
 
 void TComboBox::UserSelect(int index)
 {
-    if (!Enabled()) {
-        Invalidate();
+    if (RefusesUserAction())
         return;
-    }
     const int before = itemIndex_;
     SetItemIndex(index);
     if (itemIndex_ != before)
@@ -129,10 +137,8 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::UserSetChecked(bool checked)
 {
-    if (!Enabled()) {
-        Invalidate();
+    if (RefusesUserAction())
         return;
-    }
     if (checked_ == checked)
         return;
     SetChecked(checked);

@@ -82,6 +82,9 @@ public:
 protected:
     void Invalidate();
     static void Fire(const TNotifyEvent& event);
+    // True, with the control shown again as it is, when it is disabled: a
+    // user's action then does nothing.
+    bool RefusesUserAction();
 
 private:
     std::string name_;
