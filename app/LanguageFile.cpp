@@ -24,14 +24,12 @@ constexpr bool ReadsUtf8Files = false;
 constexpr bool ReadsUtf8Files = true;
 #endif
 
-// Whether the file whose first lines were read is UTF-8: it starts with a
-// UTF-8 byte-order mark, or it is well-formed UTF-8 throughout, the rest of
-// it included, with at least one character beyond ASCII. Any other file, the
-// shipped translations among them, is Windows-1252 already.
+// Whether the file whose first lines were read, and which has no UTF-8
+// byte-order mark, is UTF-8: well-formed throughout, the rest of it included,
+// with at least one character beyond ASCII. Any other file, the shipped
+// translations among them, is Windows-1252 already.
 bool WrittenInUtf8(const std::vector<std::string>& firstLines, TextFileReader& file)
 {
-    if (!firstLines.empty() && firstLines.front().starts_with(Utf8ByteOrderMark))
-        return true;
     Utf8Evidence evidence;
     for (const auto& line : firstLines)
         evidence.Add(line);
@@ -42,17 +40,18 @@ bool WrittenInUtf8(const std::vector<std::string>& firstLines, TextFileReader& f
     return evidence.WellFormed() && evidence.HasMultiByteCharacter();
 }
 
-// The first count lines of the file, as the window holds them: a UTF-8 file
-// loses its byte-order mark and is converted, characters Windows-1252 lacks
-// becoming "?".
+// The first count lines of the file, as the window holds them: a file marked
+// as UTF-8, or found to be it, loses its mark and is converted, characters
+// Windows-1252 lacks becoming "?".
 std::vector<std::string> ReadLines(const std::string& fileName, std::size_t count)
 {
     TextFileReader file(fileName);
     std::vector<std::string> lines(count);
     for (auto& line : lines)
         file.ReadLine(line);
-    if (ReadsUtf8Files && WrittenInUtf8(lines, file)) {
-        if (!lines.empty() && lines.front().starts_with(Utf8ByteOrderMark))
+    const bool marked = !lines.empty() && lines.front().starts_with(Utf8ByteOrderMark);
+    if (ReadsUtf8Files && (marked || WrittenInUtf8(lines, file))) {
+        if (marked)
             lines.front().erase(0, Utf8ByteOrderMark.size());
         for (auto& line : lines)
             line = Utf8ToCp1252(line);
