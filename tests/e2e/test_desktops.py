@@ -173,7 +173,7 @@ class OnWaylandCompositors(unittest.TestCase):
                 second = Program(session, folder=first.folder, env=env)
                 stack.callback(second.stop)
                 self.assertIn(ALREADY_RUNNING, bus.press_ok(second.start().process.pid, timeout=30))
-                self.assertEqual(second.wait(), 0)
+                self.assertEqual(second.wait(), 0, (second.errors or b"").decode(errors="replace")[-3000:])
                 self.assertIsNone(first.process.poll(), "the first copy runs on")
 
     @unittest.skipUnless(have_mutter_wayland() and have_tools() and shutil.which("Xwayland"),
