@@ -12,7 +12,7 @@ import unittest
 
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from desktops import DESKTOPS, MutterWayland, OnXWayland, gtk_theme_installed, have_mutter_wayland
-from layout import centre_of, placements
+from layout import placements
 from program import MAIN_TITLE, Program
 from screen_reader import AccessibilityBus, have_screen_reader_tools
 from test_window import CLIENT_SIZE, background_points, grab, star_field, window_info
@@ -129,20 +129,24 @@ class OnEachX11Desktop(unittest.TestCase):
                 for y in range(top, top + height) for x in range(left, left + width)]
 
     def assert_minimising_keeps_the_typed_coordinates(self):
-        self.session.click(self.window, *centre_of("CheckBox1"))  # manual mode
-        self.session.click(self.window, *centre_of("Edit3"))
-        self.session.key("ctrl+a")
+        # By the keys from "Generate link": xfwm4 now and then takes a click
+        # just after it activated the window for itself.
+        self.session.key("Tab", "Tab", "Tab", "space")  # past the link box and "Open link": manual mode
+        self.session.key("Tab", "ctrl+a")  # the hours of right ascension
         self.session.type("11")
+        self.session.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return")  # "Generate link"
+        typed = query((b"11",) + M31[0][1:], M31[1])
+        self.wait_for_link_file(typed)
+        os.remove(os.path.join(self.first.folder, "link.url"))
         before = self.buttons_shown()
         self.session.xdotool("windowminimize", "--sync", self.window)
         self.session.wait_for(lambda: "Iconic" in wm_state(self.session, self.window), "the window minimised")
         self.activate(self.window)
         self.session.wait_for(lambda: "Normal" in wm_state(self.session, self.window), "the window restored")
-        # The frame comes back before the controls are drawn again; a click
-        # until then would miss them.
+        # The frame comes back before the controls are drawn again.
         self.session.wait_for(lambda: self.buttons_shown() == before, "the controls shown again")
-        self.session.click(self.window, *centre_of("Button1"))
-        self.wait_for_link_file(query((b"11",) + M31[0][1:], M31[1]))
+        self.session.key("Return")  # "Generate link" has the focus again
+        self.wait_for_link_file(typed)
 
 
 class OnWaylandCompositors(unittest.TestCase):
