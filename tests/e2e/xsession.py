@@ -7,6 +7,7 @@ XDG_CURRENT_DESKTOP. Without a bus of its own, Qt would start dbus-launch,
 whose daemon outlives the program."""
 
 import os
+import resource
 import shutil
 import subprocess
 import tempfile
@@ -49,8 +50,10 @@ class XSession:
         if shutil.which("dbus-daemon"):
             self._start_bus()
         if self.manager_command:
+            # muffin crashes as it is stopped: no core file in the working folder.
             self.manager = subprocess.Popen(self.manager_command, env=self.env(),
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
             self.wait_for(lambda: self._manager_running(), "%s to manage the screen" % self.manager_command[0])
         return self
 
