@@ -14,6 +14,11 @@ std::string_view AsReadIntoBuffer(std::string_view title)
 }
 }
 
+bool MadeByThisProcess(const WindowMaker& maker, std::uint32_t thisProcessId, const std::string& thisHost)
+{
+    return maker.ProcessId == thisProcessId && (maker.Host.empty() || maker.Host == thisHost);
+}
+
 bool RecognisableTitle(const std::string& applicationTitle)
 {
     return !applicationTitle.empty() && AsReadIntoBuffer(applicationTitle) == applicationTitle;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,19 @@ struct TopLevelWindow {
     // The title's bytes as read; a layer need not read more than 128.
     std::string Title;
 };
+
+// Who made a window, as far as it says: the id of its process and the name
+// of the host that process runs on (empty where it names none).
+struct WindowMaker {
+    std::optional<std::uint32_t> ProcessId;
+    std::string Host;
+};
+
+// Whether the window was made by this very process, by whatever part of it:
+// a toolkit's theme may open a connection of its own beside the program's. A
+// process id is only this process's where the window names this host, or
+// names none.
+bool MadeByThisProcess(const WindowMaker& maker, std::uint32_t thisProcessId, const std::string& thisHost);
 
 // Whether a copy can be known by this application title at all: an empty one
 // is never matched (untitled windows abound, and every start would be

@@ -48,6 +48,33 @@ TEST(InstanceGuard, OnlyAnUnownedWindowOfAnotherProgramTitledExactlySoMatches)
     }
 }
 
+// A toolkit may make windows of this process through a connection of its
+// own; they tell their process and host, and are this copy's only where both
+// are this copy's.
+TEST(InstanceGuard, AWindowIsThisProcesssWhereItsProcessIdAndHostAreThisCopys)
+{
+    constexpr std::uint32_t ThisProcess = 4242;
+    struct Case {
+        const char* name;
+        WindowMaker maker;
+        bool ofThisProcess;
+    };
+    const Case cases[] = {
+        {"this process on this host", {ThisProcess, "vm"}, true},
+        {"this process, no host named", {ThisProcess, ""}, true},
+        {"the same id on another host", {ThisProcess, "other"}, false},
+        {"a host whose name begins with this one's", {ThisProcess, "vm2"}, false},
+        {"another process on this host", {ThisProcess + 1, "vm"}, false},
+        {"another process, no host named", {ThisProcess - 1, ""}, false},
+        {"no process id, this host", {std::nullopt, "vm"}, false},
+        {"nothing told", {std::nullopt, ""}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MadeByThisProcess(c.maker, ThisProcess, "vm"), c.ofThisProcess);
+    }
+}
+
 struct StartCase {
     const char* name;
     std::vector<TopLevelWindow> windows;

@@ -8,7 +8,7 @@
 # started (which changes the machine: it installs the package).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/tools/install-deps.sh"
+bash "$top/tools/install-deps.sh" test
 cd "$top"
 
 stage() { echo; echo "=== $*"; }

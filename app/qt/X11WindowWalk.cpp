@@ -7,6 +7,9 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -45,16 +48,37 @@ std::vector<xcb_window_t> RootChildrenTopFirst(xcb_connection_t* connection, xcb
     return {std::make_reverse_iterator(children + count), std::make_reverse_iterator(children)};
 }
 
+xcb_atom_t ProcessIdAtom(xcb_connection_t* connection)
+{
+    static constexpr char Name[] = "_NET_WM_PID";
+    ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof Name - 1, Name), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+std::string ThisHost()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
+}
+
 struct PropertyRequests {
     xcb_get_property_cookie_t transientFor;
     xcb_get_property_cookie_t name;
+    xcb_get_property_cookie_t processId;
+    xcb_get_property_cookie_t host;
 };
 
-PropertyRequests RequestProperties(xcb_connection_t* connection, xcb_window_t window)
+PropertyRequests RequestProperties(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t processIdAtom)
 {
     constexpr uint32_t NameLongs = TitleBufferSize / 4;
+    constexpr uint32_t HostLongs = (HOST_NAME_MAX + 1) / 4;
     return {xcb_get_property(connection, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
-        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, NameLongs)};
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, NameLongs),
+        xcb_get_property(connection, 0, window, processIdAtom, XCB_ATOM_CARDINAL, 0, 1),
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY, 0, HostLongs)};
 }
 
 ReplyPtr<xcb_get_property_reply_t> PropertyReply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie)
@@ -79,6 +103,21 @@ std::string Bytes(const xcb_get_property_reply_t& reply)
     return {static_cast<const char*>(xcb_get_property_value(&reply)),
         static_cast<std::size_t>(xcb_get_property_value_length(&reply))};
 }
+
+std::optional<std::uint32_t> Cardinal(const xcb_get_property_reply_t& reply)
+{
+    if (reply.format != 32 || xcb_get_property_value_length(&reply) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(&reply));
+}
+
+// The host name ends at its first zero byte, as Xlib writes it.
+WindowMaker Maker(const xcb_get_property_reply_t& processId, const xcb_get_property_reply_t& host)
+{
+    std::string hostName = Bytes(host);
+    hostName = hostName.substr(0, hostName.find('\0'));
+    return {Cardinal(processId), std::move(hostName)};
+}
 }
 
 void SetX11WindowName(WId window, const std::string& title)
@@ -97,18 +136,25 @@ std::vector<TopLevelWindow> WalkX11TopLevelWindows(WId applicationWindow)
     if (!connection)
         return {};
     const std::vector<xcb_window_t> children = RootChildrenTopFirst(connection, static_cast<xcb_window_t>(applicationWindow));
+    const xcb_atom_t processIdAtom = ProcessIdAtom(connection);
     std::vector<PropertyRequests> requests;
     requests.reserve(children.size());
     for (xcb_window_t child : children)
-        requests.push_back(RequestProperties(connection, child));
+        requests.push_back(RequestProperties(connection, child, processIdAtom));
 
+    const auto thisProcessId = static_cast<std::uint32_t>(getpid());
+    const std::string thisHost = ThisHost();
     std::vector<TopLevelWindow> windows;
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto transientFor = PropertyReply(connection, requests[i].transientFor);
         auto name = PropertyReply(connection, requests[i].name);
-        if (!transientFor || !name)
+        auto processId = PropertyReply(connection, requests[i].processId);
+        auto host = PropertyReply(connection, requests[i].host);
+        if (!transientFor || !name || !processId || !host)
             continue;
-        windows.push_back({MadeByThisClient(connection, children[i]), NamesAWindow(*transientFor), Bytes(*name)});
+        const bool ofThisCopy = MadeByThisClient(connection, children[i])
+            || MadeByThisProcess(Maker(*processId, *host), thisProcessId, thisHost);
+        windows.push_back({ofThisCopy, NamesAWindow(*transientFor), Bytes(*name)});
     }
     return windows;
 }

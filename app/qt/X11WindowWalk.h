@@ -16,7 +16,8 @@
 void SetX11WindowName(WId window, const std::string& title);
 
 // The children of the root window, from the top of the stacking order down:
-// whether this connection made them, whether they carry WM_TRANSIENT_FOR, and
-// the first 128 bytes of their WM_NAME. A window that goes away while it is
-// read is left out.
+// whether this copy made them (through this connection, or through any other
+// of this process, as their _NET_WM_PID and WM_CLIENT_MACHINE say), whether
+// they carry WM_TRANSIENT_FOR, and the first 128 bytes of their WM_NAME. A
+// window that goes away while it is read is left out.
 std::vector<TopLevelWindow> WalkX11TopLevelWindows(WId applicationWindow);

@@ -24,8 +24,11 @@ def read_link_file(folder):
 
 
 class Program:
-    def __init__(self, session, folder=None, executable=None, env=None):
+    def __init__(self, session, folder=None, executable=None, env=None, wrapper=()):
+        """wrapper: a command that becomes the program, given the
+        executable's path as its last argument."""
         self.session = session
+        self.wrapper = list(wrapper)
         self.folder = folder or tempfile.mkdtemp(prefix="celestrix-e2e-")
         self.executable = executable or program_path()
         self.extra_env = env
@@ -49,7 +52,7 @@ class Program:
     def start(self, stderr=subprocess.PIPE):
         """Starts the program; stderr may name an open file that takes what it
         writes there, for output too long for a pipe nobody reads."""
-        self.process = subprocess.Popen([self.executable], cwd=self.folder, env=self.session.env(self.extra_env),
+        self.process = subprocess.Popen([*self.wrapper, self.executable], cwd=self.folder, env=self.session.env(self.extra_env),
                                         stdout=subprocess.PIPE, stderr=stderr)
         return self
 

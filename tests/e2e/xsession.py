@@ -2,19 +2,31 @@
 # Copyright (C) 2026 The Celestrix developers
 """A private X server (Xvfb) for tests of the real program, with xdotool to
 drive it, a session bus of its own and, on request, a reparenting window
-manager (openbox). Without a bus of its own, Qt would start dbus-launch,
+manager (openbox, or a desktop's own) and the desktop's name in
+XDG_CURRENT_DESKTOP. Without a bus of its own, Qt would start dbus-launch,
 whose daemon outlives the program."""
 
 import os
+import resource
 import shutil
 import subprocess
 import tempfile
 import time
 
 
+OPENBOX = ("openbox", "--sm-disable")
+
+
 class XSession:
-    def __init__(self, window_manager=False, size="1024x768x24"):
+    """window_manager: False for none, True for openbox, or the command that
+    starts another one. desktop: what XDG_CURRENT_DESKTOP names for every
+    program of the session (by default nothing, whatever the caller's own
+    desktop, since Qt chooses its platform theme by it)."""
+
+    def __init__(self, window_manager=False, size="1024x768x24", desktop=None):
         self.window_manager = window_manager
+        self.manager_command = list(OPENBOX if window_manager is True else window_manager or ())
+        self.desktop = desktop
         self.size = size
         self.server = None
         self.manager = None
@@ -37,10 +49,12 @@ class XSession:
         self.display = ":" + number
         if shutil.which("dbus-daemon"):
             self._start_bus()
-        if self.window_manager:
-            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_for(lambda: self._manager_running(), "openbox to manage the screen")
+        if self.manager_command:
+            # muffin crashes as it is stopped: no core file in the working folder.
+            self.manager = subprocess.Popen(self.manager_command, env=self.env(),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+            self.wait_for(lambda: self._manager_running(), "%s to manage the screen" % self.manager_command[0])
         return self
 
     def __exit__(self, *exc):
@@ -73,6 +87,9 @@ class XSession:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("QT_QPA_PLATFORM", None)
+        env.pop("XDG_CURRENT_DESKTOP", None)
+        if self.desktop:
+            env["XDG_CURRENT_DESKTOP"] = self.desktop
         if "XDG_RUNTIME_DIR" not in env:
             env["XDG_RUNTIME_DIR"] = self._runtime_dir()
         if extra:
@@ -88,7 +105,7 @@ class XSession:
 
     def _manager_running(self):
         if self.manager.poll() is not None:
-            raise RuntimeError("openbox did not start")
+            raise RuntimeError("%s did not start" % self.manager_command[0])
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
                                 capture_output=True, text=True)
         return "window id" in result.stdout
