@@ -6,9 +6,11 @@
 Reads NGC.csv and addendum.csv (semicolon-separated, OpenNGC layout) and writes
 one line per object:
 
-    M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula (NGC 1952)
+    M 1|05|34|31.97|+|22|00|52.1|Supernova remnant in Taurus: Crab Nebula. Also NGC 1952
 
-then a last line "END", with CR LF line ends and Windows-1252 text.
+then a last line "END", with CR LF line ends and Windows-1252 text. The note
+after the seventh field is written to be read aloud: the type and the
+constellation in words, the common names, then the object's other name.
 The same input always gives the same bytes. Anything the tool does not
 understand stops it with a message naming the entry; nothing is written then.
 """
@@ -21,6 +23,8 @@ import sys
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
+
+from catalogue_words import CONSTELLATIONS, TYPE_WORDS
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_SOURCE = REPO_ROOT.parent / "shared" / "data" / "openngc"
@@ -163,6 +167,8 @@ def make_row(fields, where):
     name, kind = fields["Name"], fields["Type"]
     if kind not in KNOWN_TYPES:
         raise CatalogueError(f"{where}: {name}: unknown type {kind!r}")
+    if fields["Const"] and fields["Const"] not in CONSTELLATIONS:
+        raise CatalogueError(f"{where}: {name}: unknown constellation {fields['Const']!r}")
     return Row(
         name=name,
         designation=parse_designation(name, where),
@@ -243,9 +249,17 @@ def readable_name(name):
     return f"{match.group(1)} {match.group(2)}{match.group(3)}" if match else name
 
 
-def make_tail(described, note):
-    parts = [described.type, described.constellation, described.common_names, note]
-    return " ".join(part for part in parts if part)
+def make_tail(described, other_name):
+    """"HII region in Cygnus: North America Nebula", then ". Also NGC 1952"
+    or ". Duplicate of NGC 100" where the line has another name."""
+    tail = TYPE_WORDS[described.type]
+    if described.constellation:
+        tail += " in " + CONSTELLATIONS[described.constellation]
+    if described.common_names:
+        tail += ": " + described.common_names
+    if other_name:
+        tail += ". " + other_name
+    return tail
 
 
 def entry_for(row, index, letter):
@@ -254,9 +268,9 @@ def entry_for(row, index, letter):
         return None
     if row.type == "Dup":
         master = resolve_master(row, index)
-        return Entry(master.position, make_tail(master, f"(dup of {readable_name(master.name)})"), master.where)
+        return Entry(master.position, make_tail(master, f"Duplicate of {readable_name(master.name)}"), master.where)
     named_messier = row.designation is not None and row.designation.catalogue == "M"
-    note = f"({readable_name(row.name)})" if letter == "M" and not named_messier else ""
+    note = f"Also {readable_name(row.name)}" if letter == "M" and not named_messier else ""
     return Entry(row.position, make_tail(row, note), row.where)
 
 
