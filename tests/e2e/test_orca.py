@@ -12,6 +12,7 @@ from program import MAIN_TITLE, Program
 from screen_reader import AccessibilityBus
 from xsession import XSession, have_tools
 
+M1_TIP = "SNR Tau Crab Nebula. Right ascension 05h 34m 31.97s, declination +22\u00b0 00' 52.1\"."
 N7000_TOLD = ("notification HII Cyg North America Nebula. "
               "Right ascension 20h 59m 17.1s, declination +44\u00b0 31' 44\".")
 I434_TOLD = ("notification DrkN Ori Horsehead Nebula. "
@@ -79,7 +80,8 @@ class WhatOrcaSays(unittest.TestCase):
 
         # A number typed: one result for the four lookups, none of the
         # intermediate "Not in the catalogue.".
-        self.step("Tab", "ctrl+a")
+        # The number box, reached by Tab, is read with its tip: the last result.
+        self.assertIn(M1_TIP, self.step("Tab", "ctrl+a"))
         self.assertEqual(notifications(self.step(typed="7000")), [N7000_TOLD])
         self.assertEqual(notifications(self.step("ctrl+a", typed="434")), [NOT_FOUND_TOLD])
 
