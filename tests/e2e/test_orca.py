@@ -40,13 +40,16 @@ class WhatOrcaSays(unittest.TestCase):
         self.addCleanup(self.program.__exit__, None, None, None)
         self.program.write("m_ngc_ic.txt", SMALL_CATALOGUE)
 
-    def step(self, *keys, typed=None):
-        """Presses the keys (then types the text); what Orca says until it is quiet."""
+    def step(self, *keys, typed=None, awaited=None):
+        """Presses the keys (then types the text); what Orca says until it is
+        quiet, after saying the awaited utterance where one is given."""
         mark = self.orca.mark()
         if keys:
             self.session.key(*keys)
         if typed:
             self.session.type(typed)
+        if awaited:
+            self.orca.wait_for_speech(awaited, since=mark)
         return self.orca.quiet_for(SETTLE, since=mark)
 
     def open_list(self, window, control):
@@ -76,14 +79,14 @@ class WhatOrcaSays(unittest.TestCase):
         self.assertEqual(notifications(self.orca.quiet_for(SETTLE, since=mark)), [], "the start tells nothing more")
 
         # Down in the closed list chooses NGC and runs no lookup.
-        self.assertEqual(notifications(self.step("Down")), ["notification NGC."])
+        self.assertEqual(notifications(self.step("Down", awaited="notification NGC.")), ["notification NGC."])
 
         # A number typed: one result for the four lookups, none of the
         # intermediate "Not in the catalogue.".
         # The number box, reached by Tab, is read with its tip: the last result.
-        self.assertIn(M1_TIP, self.step("Tab", "ctrl+a"))
-        self.assertEqual(notifications(self.step(typed="7000")), [N7000_TOLD])
-        self.assertEqual(notifications(self.step("ctrl+a", typed="434")), [NOT_FOUND_TOLD])
+        self.assertIn(M1_TIP, self.step("Tab", "ctrl+a", awaited=M1_TIP))
+        self.assertEqual(notifications(self.step(typed="7000", awaited=N7000_TOLD)), [N7000_TOLD])
+        self.assertEqual(notifications(self.step("ctrl+a", typed="434", awaited=NOT_FOUND_TOLD)), [NOT_FOUND_TOLD])
 
         # IC chosen from the open list with the mouse: its value, then the
         # close-up's lookup.
@@ -91,14 +94,15 @@ class WhatOrcaSays(unittest.TestCase):
         mark = self.orca.mark()
         # The last of the three items.
         self.session.xdotool("mousemove", str(x + popup_width // 2), str(y + popup_height - 4), "click", "1")
+        self.orca.wait_for_speech(I434_TOLD, since=mark)
         heard = self.orca.quiet_for(SETTLE, since=mark)
         self.assertEqual(notifications(heard), ["notification IC.", I434_TOLD])
 
         # Generate link, reached by Tab from the list: the link is told, its
         # lookup is not told again.
-        heard = self.step("Tab", "Tab", "Tab")
+        heard = self.step("Tab", "Tab", "Tab", awaited="Generate link push button.")
         self.assertIn("Generate link push button.", heard)
-        self.assertEqual(notifications(self.step("space")), [LINK_TOLD])
+        self.assertEqual(notifications(self.step("space", awaited=LINK_TOLD)), [LINK_TOLD])
         self.assertEqual(self.program.link_file(),
                          shortcut(query((b"05", b"40", b"59.0"), (b"-", b"02", b"27", b"30"))))
 
