@@ -106,7 +106,7 @@ const TPanel* LabellingPanel(const TForm1& form, const TControl& control)
     return nullptr;
 }
 
-void LeaveBackgroundOutOfScreenReaders()
+void InstallScreenReaderInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(WindowInterfaces);

@@ -24,6 +24,6 @@ QString AccessibleName(const TControl& control);
 const TPanel* LabellingPanel(const TForm1& form, const TControl& control);
 
 // Leaves the window's background picture out of what screen readers walk,
-// and shows them the announcer as a notification. Installed once, before the
+// and shows them each told text as a notification. Installed once, before the
 // first window is made.
-void LeaveBackgroundOutOfScreenReaders();
+void InstallScreenReaderInterfaces();

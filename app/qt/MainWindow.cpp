@@ -56,7 +56,7 @@ MainWindow::MainWindow(TForm1& form)
               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , form_(form)
 {
-    LeaveBackgroundOutOfScreenReaders();
+    InstallScreenReaderInterfaces();
     setWindowTitle(ToQString(form_.Caption()));
     setWindowIcon(WindowIcon());
     // Only the buttons' and the check box's captions follow a right-to-left locale.
