@@ -15,6 +15,14 @@ void TControl::SetEnabled(bool enabled)
     Invalidate();
 }
 
+void TControl::SetHint(const std::string& hint)
+{
+    if (hint_ == hint)
+        return;
+    hint_ = hint;
+    Invalidate();
+}
+
 void TControl::Invalidate()
 {
     Fire(OnInvalidate);

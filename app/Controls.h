@@ -75,6 +75,10 @@ public:
     // Set once, by the window that holds the control.
     void SetLook(ControlLook look) { look_ = std::move(look); }
 
+    // The tip shown while the mouse rests on the control; empty for none.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
     virtual void Accept(ControlVisitor& visitor) = 0;
 
     TNotifyEvent OnInvalidate;
@@ -90,6 +94,7 @@ private:
     std::string name_;
     bool enabled_ = true;
     ControlLook look_;
+    std::string hint_;
 };
 
 // Keeps an OnInvalidate pointing at what shows the state for as long as this

@@ -188,8 +188,21 @@ void TForm1::FileRead()
     ::FileRead(Catalogue);
 }
 
+void TForm1::Tell(const std::string& text, TellWhen when)
+{
+    if (OnTell)
+        OnTell(text, when);
+}
+
+// The last lookup's result, told once the user pauses.
+void TForm1::TellLookupResult()
+{
+    Tell(lookupResult_, TellWhen::AfterPause);
+}
+
 // The window takes no input while the catalogue is scanned and the boxes are
-// written; every box written fires its change event on the way.
+// written; every box written fires its change event on the way. The number
+// box's tip then shows the result, and the result is kept for telling.
 void TForm1::InFileFind()
 {
     const std::string choice = ComboBox1.Text();
@@ -199,19 +212,23 @@ void TForm1::InFileFind()
         explicit DisabledWhileScanning(TForm1& f) : form(f) { form.SetEnabled(false); }
         ~DisabledWhileScanning() { form.SetEnabled(true); }
     } disabled(*this);
-    if (const auto fields = ScanForObject(Catalogue, Scan, choice, number)) {
+    const auto fields = ScanForObject(Catalogue, Scan, choice, number);
+    lookupResult_ = LookupResultText(fields, NoteOfFoundObject(Scan));
+    if (fields) {
         const auto boxes = CoordinateBoxesInFillOrder();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->SetText((*fields)[i]);
-        return;
+    } else {
+        for (TEdit* box : BoxesEmptiedWhenNotFound())
+            box->SetText("");
     }
-    for (TEdit* box : BoxesEmptiedWhenNotFound())
-        box->SetText("");
+    Edit8.SetHint(lookupResult_);
 }
 
 void TForm1::Read()
 {
     InFileFind();
+    TellLookupResult();
 }
 
 void TForm1::Ederase()
@@ -233,6 +250,7 @@ void TForm1::Button1Click()
     }
     Scan.NotFound = false;
     WriteLinkFile(Edit1.Text(), {CatalogueFileName, LanguageFileName});
+    Tell("Link written to " + std::string(LinkFileName) + ".", TellWhen::AtOnce);
 }
 
 void TForm1::Button3Click()
@@ -245,8 +263,10 @@ void TForm1::CheckBox1Click()
     const bool catalogueMode = CheckBox1.Checked();
     ComboBox1.SetEnabled(catalogueMode);
     Edit8.SetEnabled(catalogueMode);
-    if (catalogueMode)
+    if (catalogueMode) {
         InFileFind();
+        TellLookupResult();
+    }
     for (TEdit* box : CoordinateBoxesInModeOrder())
         box->SetEnabled(!catalogueMode);
     Edit1.SetText("");

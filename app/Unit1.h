@@ -4,6 +4,7 @@
 
 #include "app/Controls.h"
 #include "app/Desktop.h"
+#include "app/Telling.h"
 #include "catalogue/Lookup.h"
 
 #include <array>
@@ -25,6 +26,8 @@ public:
     const std::string& Caption() const { return caption_; }
     bool Enabled() const { return enabled_; }
     TNotifyEvent OnInvalidate;
+    // Hears what the window tells a screen-reader user (see app/Telling.h).
+    TTellEvent OnTell;
 
     // The controls, in creation order: the picture first, beneath the others.
     TImage Image1;        // the star-field picture behind everything
@@ -129,6 +132,8 @@ private:
     void SetLooks();
     std::array<TCaptionedControl*, 7> CaptionsInLanguageOrder();
     void SetEnabled(bool enabled);
+    void Tell(const std::string& text, TellWhen when);
+    void TellLookupResult();
 
     Desktop& desktop_;
     std::string applicationTitle_;
@@ -136,4 +141,5 @@ private:
     bool enabled_ = true;
     bool terminated_ = false;
     int handlerDepth_ = 0;
+    std::string lookupResult_;
 };

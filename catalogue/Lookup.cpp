@@ -73,3 +73,13 @@ std::optional<CoordinateFields> ScanForObject(const LineStore& store, LookupStat
     } while (!state.ScanDone);
     return found;
 }
+
+std::string_view NoteOfFoundObject(const LookupState& state)
+{
+    if (!state.ScanDone || state.NotFound)
+        return {};
+    const std::size_t start = static_cast<std::size_t>(state.Column);
+    if (start >= state.CurLine.size())
+        return {};
+    return TrimmedView(state.CurLine.substr(start));
+}

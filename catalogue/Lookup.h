@@ -36,3 +36,8 @@ void STRread(LookupState& state);
 // with no catalogue loaded.
 std::optional<CoordinateFields> ScanForObject(const LineStore& store, LookupState& state,
     std::string_view catalogueChoice, std::string_view typedNumber);
+
+// The found object's note: whatever follows the seventh field's bar on
+// CurLine, trimmed; the lookup itself never reads it. Empty when the last
+// lookup found nothing or the line has no note.
+std::string_view NoteOfFoundObject(const LookupState& state);

@@ -125,3 +125,32 @@ TEST(STRread, ScansOneFieldAndStopsOnItsBar)
 }
 
 }
+
+TEST(NoteOfFoundObject, IsWhateverFollowsTheSeventhFieldsBar)
+{
+    const LineStore store = StoreOf({
+        "M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula",
+        "M 2|05|34|31.97|+|22|00|52.1|  padded note \t",
+        "M 3|05|34|31.97|+|22|00|52.1|note | with a bar",
+        "M 4|05|34|31.97|+|22|00|52.1|",
+        "M 5|05|34|31.97|+|22|00|52.1",
+        "M 6|few|bars",
+        "END",
+    });
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "SNR Tau Crab Nebula"},
+        {"2", "padded note"},
+        {"3", "note | with a bar"},
+        {"4", ""},
+        {"5", ""},
+        {"6", ""},
+        {"7", ""},
+    };
+    for (const auto& [number, note] : cases) {
+        SCOPED_TRACE(number);
+        LookupState state;
+        ASSERT_TRUE(ScanForObject(store, state, "M", "1"));
+        ScanForObject(store, state, "M", number);
+        EXPECT_EQ(NoteOfFoundObject(state), note);
+    }
+}

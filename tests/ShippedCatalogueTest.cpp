@@ -131,4 +131,40 @@ TEST_F(ShippedCatalogueTest, LeavesOutNonexistentObjectsAndComponents)
     }
 }
 
+// The notes are read aloud and shown in the number box's tip: the type and
+// the constellation in words, then the common names and the other name.
+TEST_F(ShippedCatalogueTest, NotesReadAsWords)
+{
+    struct Case {
+        const char* choice;
+        const char* number;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"M", "1", "Supernova remnant in Taurus: Crab Nebula. Also NGC 1952"},
+        {"M", "45", "Open cluster in Taurus: Pleiades. Also Mel 22"},
+        {"M", "40", "Double star in Ursa Major"},
+        {"NGC", "7000", "HII region in Cygnus: North America Nebula"},
+        {"NGC", "5904", "Globular cluster in Serpens Caput"},
+        {"IC", "5386", "Galaxy in Pisces. Duplicate of NGC 7832"},
+    };
+    for (const auto& c : cases) {
+        LookupState state;
+        ASSERT_TRUE(ScanForObject(store, state, c.choice, c.number)) << c.choice << " " << c.number;
+        EXPECT_EQ(NoteOfFoundObject(state), c.note) << c.choice << " " << c.number;
+    }
+
+    const std::regex spoken(R"((Star|Double star|Association of stars|Open cluster|Globular cluster|)"
+                            R"(Star cluster with nebula|Galaxy|Galaxy pair|Galaxy triplet|Group of galaxies|)"
+                            R"(Planetary nebula|HII region|Dark nebula|Emission nebula|Nebula|Reflection nebula|)"
+                            R"(Supernova remnant|Nova|Object)( in [A-Z][^|:.]*)?([:.] [^|]*)?)");
+    for (int i = 1; i < store.LineCount; ++i) {
+        const std::string line(store.Lines[static_cast<std::size_t>(i)]);
+        std::size_t bar = 0;
+        for (int field = 0; field < 8; ++field)
+            bar = line.find('|', bar) + 1;
+        EXPECT_TRUE(std::regex_match(line.substr(bar), spoken)) << line;
+    }
+}
+
 }

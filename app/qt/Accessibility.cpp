@@ -3,6 +3,7 @@
 #include "app/qt/Accessibility.h"
 
 #include "app/Unit1.h"
+#include "app/qt/Announcer.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/StarFieldPicture.h"
 
@@ -51,13 +52,35 @@ private:
     }
 };
 
-// MainWindow declares no meta-object of its own: Qt asks for it as a QWidget.
-QAccessibleInterface* MainWindowInterface(const QString& className, QObject* object)
+// What the window tells, as a notification named by the text: screen readers
+// speak a notification's name when it becomes showing.
+class TellingNotification : public QAccessibleWidget {
+public:
+    explicit TellingNotification(TellingNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+        , notice_(notice)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? notice_->Text() : QString();
+    }
+
+private:
+    TellingNotice* notice_;
+};
+
+// MainWindow and TellingNotice declare no meta-object of their own: Qt asks for
+// them as QWidgets.
+QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QWidget"))
         return nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(object))
         return new WindowWithoutBackground(window);
+    if (auto* notice = dynamic_cast<TellingNotice*>(object))
+        return new TellingNotification(notice);
     return nullptr;
 }
 }
@@ -83,10 +106,10 @@ const TPanel* LabellingPanel(const TForm1& form, const TControl& control)
     return nullptr;
 }
 
-void LeaveBackgroundOutOfScreenReaders()
+void InstallScreenReaderInterfaces()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(MainWindowInterface);
+        QAccessible::installFactory(WindowInterfaces);
         return true;
     }();
     (void)installed;

@@ -13,7 +13,8 @@ class TPanel;
 // The buttons and the panels are read by their captions and the lists by the
 // panels that label them, so a language file relabels both; the edit boxes
 // and the check box, whose captions say nothing, by their roles. The star
-// field behind the controls is not read at all.
+// field behind the controls is not read at all. What the window tells beyond
+// its controls is read as a notification (app/qt/Announcer.h).
 
 // The role a screen reader names the control by; empty where the control's
 // caption or its label names it.
@@ -22,6 +23,7 @@ QString AccessibleName(const TControl& control);
 // The panel whose caption labels a list; nullptr for the other controls.
 const TPanel* LabellingPanel(const TForm1& form, const TControl& control);
 
-// Leaves the window's background picture out of what screen readers walk.
-// Installed once, before the first window is made.
-void LeaveBackgroundOutOfScreenReaders();
+// Leaves the window's background picture out of what screen readers walk,
+// and shows them each told text as a notification. Installed once, before the
+// first window is made.
+void InstallScreenReaderInterfaces();

@@ -4,6 +4,7 @@
 
 #include "app/Layout.h"
 #include "app/qt/QtText.h"
+#include "app/qt/TypedLimit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStylePainter>
-#include <QValidator>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -57,24 +57,6 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
-
-// Holds typing and pasting to the control's typed-character limit. Text the
-// program sets is never validated, so it is never cut.
-class TypedLimit : public QValidator {
-public:
-    TypedLimit(const TEdit& edit, QObject* parent)
-        : QValidator(parent)
-        , edit_(edit)
-    {
-    }
-    State validate(QString& input, int&) const override
-    {
-        return edit_.AcceptsTyped(FromQString(input)) ? Acceptable : Invalid;
-    }
-
-private:
-    const TEdit& edit_;
-};
 }
 
 QFont ControlFont()
@@ -114,6 +96,8 @@ void EditBox::Refresh()
         const QSignalBlocker blocker(this);
         setText(shown);
     }
+    if (const QString tip = ToQString(edit_.Hint()); toolTip() != tip)
+        setToolTip(tip);
     setEnabled(edit_.Enabled());
 }
 
@@ -130,7 +114,10 @@ DropDownList::DropDownList(TComboBox& list, QWidget* parent)
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
     // What gets past Refresh()'s blocker is the user's: mouse, keys, screen reader.
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { list_.UserSelect(index); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        list_.UserSelect(index);
+        ShowChoiceToScreenReaders();
+    });
     view()->window()->installEventFilter(this);
     Refresh();
 }
@@ -140,6 +127,15 @@ void DropDownList::Refresh()
     const QSignalBlocker blocker(this);
     setCurrentIndex(list_.ItemIndex());
     setEnabled(list_.Enabled());
+    ShowChoiceToScreenReaders();
+}
+
+// Screen readers name a labelled list by its label and read its description
+// when it takes the focus: the description carries the chosen item.
+void DropDownList::ShowChoiceToScreenReaders()
+{
+    if (accessibleDescription() != currentText())
+        setAccessibleDescription(currentText());
 }
 
 void DropDownList::showPopup()

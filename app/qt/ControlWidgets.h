@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowChoiceToScreenReaders();
+
     TComboBox& list_;
     InvalidateBinding refreshOnChange_;
     bool popupOpen_ = false;

@@ -5,6 +5,7 @@
 #include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/qt/Accessibility.h"
+#include "app/qt/Announcer.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/QtText.h"
 #include "app/qt/StarFieldPicture.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(TForm1& form)
               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , form_(form)
 {
-    LeaveBackgroundOutOfScreenReaders();
+    InstallScreenReaderInterfaces();
     setWindowTitle(ToQString(form_.Caption()));
     setWindowIcon(WindowIcon());
     // Only the buttons' and the check box's captions follow a right-to-left locale.
@@ -70,6 +71,12 @@ MainWindow::MainWindow(TForm1& form)
     CreateWidgets();
     SetTabOrder();
     DescribeForScreenReaders();
+    TellScreenReaders();
+}
+
+MainWindow::~MainWindow()
+{
+    form_.OnTell = nullptr;
 }
 
 // In the controls' creation order, each above the ones before it.
@@ -117,6 +124,21 @@ void MainWindow::DescribeForScreenReaders()
         widget->setAccessibleName(AccessibleName(*control));
         if (const TPanel* panel = LabellingPanel(form_, *control))
             static_cast<QLabel*>(Widget(*panel))->setBuddy(widget);
+    }
+}
+
+// Tells what the window state tells, and each list's new choice the moment
+// the user makes it: screen readers hear a list's name change no better than
+// its description's.
+void MainWindow::TellScreenReaders()
+{
+    announcer_ = new Announcer(this);
+    form_.OnTell = [this](const std::string& text, TellWhen when) { announcer_->Tell(ToQString(text), when); };
+    for (TControl* control : form_.Controls()) {
+        if (auto* list = qobject_cast<QComboBox*>(Widget(*control))) {
+            connect(list, &QComboBox::currentIndexChanged, announcer_,
+                [this, list] { announcer_->Tell(list->currentText(), TellWhen::AtOnce); });
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 
+class Announcer;
 class TForm1;
 
 // The main window: a widget for every control of the window state, each where
@@ -15,11 +16,15 @@ class TForm1;
 class MainWindow : public QWidget {
 public:
     explicit MainWindow(TForm1& form);
+    ~MainWindow() override;
 
     // The widget that shows the control.
     QWidget* Widget(const TControl& control) const;
 
     void ShowCentred();
+
+    // What tells screen readers the lookups' results, the link and the lists' choices.
+    Announcer& Telling() const { return *announcer_; }
 
 private:
     class WidgetMaker;
@@ -28,7 +33,9 @@ private:
     void PlaceWidget(const TControl& control, QWidget* widget);
     void SetTabOrder();
     void DescribeForScreenReaders();
+    void TellScreenReaders();
 
     TForm1& form_;
     std::map<const TControl*, QWidget*> widgets_;
+    Announcer* announcer_ = nullptr;
 };

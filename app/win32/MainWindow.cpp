@@ -5,6 +5,7 @@
 #include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlFont.h"
+#include "app/win32/LiveRegion.h"
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
 #include "app/win32/WindowText.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
     CreateWidgets();
     SetTabOrder();
     NameWidgets();
+    LiveRegion::TellThrough(form_, handle_);
     refreshOnChange_.emplace(form_.OnInvalidate, [this] { Refresh(); });
 }
 

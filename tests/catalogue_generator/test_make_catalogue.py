@@ -68,14 +68,14 @@ class LayoutTest(GeneratorRun):
         result = self.run_tool("--partial")
         self.assertEqual(result.returncode, 0, result.stderr)
         expected = (
-            "M 1|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula (NGC 1952)\r\n"
-            "M 31|00|42|44.35|+|41|16|08.6|G And Andromeda Galaxy (NGC 224)\r\n"
-            "M 40|12|22|16.1|+|58|05|04|** UMa\r\n"
-            "M 45|03|47|28.6|+|24|06|19|OCl Tau Pleiades (Mel 22)\r\n"
-            "N 7|00|08|20.96|-|29|54|54.0|G Scl\r\n"
-            "N 224|00|42|44.35|+|41|16|08.6|G And Andromeda Galaxy\r\n"
-            "N 1952|05|34|31.97|+|22|00|52.1|SNR Tau Crab Nebula\r\n"
-            "I 434|05|41|00.88|-|02|27|13.6|HII Ori Flame Nebula, Orion B\r\n"
+            "M 1|05|34|31.97|+|22|00|52.1|Supernova remnant in Taurus: Crab Nebula. Also NGC 1952\r\n"
+            "M 31|00|42|44.35|+|41|16|08.6|Galaxy in Andromeda: Andromeda Galaxy. Also NGC 224\r\n"
+            "M 40|12|22|16.1|+|58|05|04|Double star in Ursa Major\r\n"
+            "M 45|03|47|28.6|+|24|06|19|Open cluster in Taurus: Pleiades. Also Mel 22\r\n"
+            "N 7|00|08|20.96|-|29|54|54.0|Galaxy in Sculptor\r\n"
+            "N 224|00|42|44.35|+|41|16|08.6|Galaxy in Andromeda: Andromeda Galaxy\r\n"
+            "N 1952|05|34|31.97|+|22|00|52.1|Supernova remnant in Taurus: Crab Nebula\r\n"
+            "I 434|05|41|00.88|-|02|27|13.6|HII region in Orion: Flame Nebula, Orion B\r\n"
             "END\r\n"
         )
         self.assertEqual(self.output.read_bytes(), expected.encode("ascii"))
@@ -83,7 +83,7 @@ class LayoutTest(GeneratorRun):
 
     def test_tail_is_windows_1252(self):
         lines = self.generate([row("NGC0001", common="Nébuleuse du Crabe")])
-        self.assertIn(b"N 1|01|02|03.45|+|04|05|06.7|G Psc N\xe9buleuse du Crabe\r\n", self.output.read_bytes())
+        self.assertIn(b"N 1|01|02|03.45|+|04|05|06.7|Galaxy in Pisces: N\xe9buleuse du Crabe\r\n", self.output.read_bytes())
         self.assertEqual(lines[-2:], ["END", ""])
 
     def test_same_source_gives_same_bytes_whatever_the_hash_seed(self):
@@ -110,20 +110,22 @@ class SelectionTest(GeneratorRun):
         cases = [
             ("dup via NGC column takes the master's position",
              [self.MASTER, row("IC0200", "Dup", "10:20:30.00", "+50:40:30", ngc="0100")],
-             {"I 200": self.MASTER_FIELDS + "G UMa Test Galaxy (dup of NGC 100)"}),
+             {"I 200": self.MASTER_FIELDS + "Galaxy in Ursa Major: Test Galaxy. Duplicate of NGC 100"}),
             ("dup via IC column",
              [row("IC0007", "OCl", "02:00:00.0", "-10:00:00"), row("NGC0300", "Dup", ic="0007")],
-             {"N 300": "02|00|00.0|-|10|00|00|OCl Psc (dup of IC 7)"}),
+             {"N 300": "02|00|00.0|-|10|00|00|Open cluster in Pisces. Duplicate of IC 7"}),
             ("chain of dups ends at the real object",
              [self.MASTER, row("IC0200", "Dup", ic="0201"), row("IC0201", "Dup", ngc="0100")],
-             {"I 200": self.MASTER_FIELDS + "G UMa Test Galaxy (dup of NGC 100)"}),
+             {"I 200": self.MASTER_FIELDS + "Galaxy in Ursa Major: Test Galaxy. Duplicate of NGC 100"}),
             ("dups naming each other and the master",
              [self.MASTER, row("IC0200", "Dup", ngc="0100", ic="0201"), row("IC0201", "Dup", ngc="0100", ic="0200")],
-             {"I 200": self.MASTER_FIELDS + "G UMa Test Galaxy (dup of NGC 100)",
-              "I 201": self.MASTER_FIELDS + "G UMa Test Galaxy (dup of NGC 100)"}),
+             {"I 200": self.MASTER_FIELDS + "Galaxy in Ursa Major: Test Galaxy. Duplicate of NGC 100",
+              "I 201": self.MASTER_FIELDS + "Galaxy in Ursa Major: Test Galaxy. Duplicate of NGC 100"}),
             ("dup of a lettered component keeps its own number",
              [row("NGC0085B", "G", "00:21:29.0", "+22:30:21", "And"), row("IC1546", "Dup", ngc="0085B")],
-             {"I 1546": "00|21|29.0|+|22|30|21|G And (dup of NGC 85B)", "N 85": None}),
+             {"I 1546": "00|21|29.0|+|22|30|21|Galaxy in Andromeda. Duplicate of NGC 85B", "N 85": None}),
+            ("note without a constellation or names is the type alone",
+             [row("NGC0005", "GPair", const="")], {"N 5": "01|02|03.45|+|04|05|06.7|Galaxy pair"}),
             ("nonexistent object left out, even with a position",
              [row("NGC0412", "NonEx")], {"N 412": None}),
             ("object without a position left out",
@@ -132,12 +134,12 @@ class SelectionTest(GeneratorRun):
              [row("NGC5194A"), row("IC0010NW"), row("NGC0035 NED01")],
              {"N 5194": None, "I 10": None, "N 35": None}),
             ("same object twice at the same position gives one line",
-             [self.MASTER, self.MASTER], {"N 100": self.MASTER_FIELDS + "G UMa Test Galaxy"}),
+             [self.MASTER, self.MASTER], {"N 100": self.MASTER_FIELDS + "Galaxy in Ursa Major: Test Galaxy"}),
             ("M 102 is NGC 5866, not the source's duplicate of M 101",
              [row("NGC5457", "G", "14:03:12.54", "+54:20:56.2", m="101"),
               row("NGC5866", "G", "15:06:29.50", "+55:45:47.6", "Dra")],
-             {"M 102": "15|06|29.50|+|55|45|47.6|G Dra (NGC 5866)",
-              "M 101": "14|03|12.54|+|54|20|56.2|G Psc (NGC 5457)"}),
+             {"M 102": "15|06|29.50|+|55|45|47.6|Galaxy in Draco. Also NGC 5866",
+              "M 101": "14|03|12.54|+|54|20|56.2|Galaxy in Pisces. Also NGC 5457"}),
         ]
         addendum = [row("M102", "Dup", "14:03:12.54", "+54:20:56.2", "UMa", m="101")]
         for description, ngc_rows, expected in cases:
@@ -170,6 +172,7 @@ class RejectionTest(GeneratorRun):
             ("dup of objects at different positions",
              [good, row("NGC0002", ra="05:00:00.00"), row("IC0001", "Dup", ngc="0001,0002")], [], "IC0001"),
             ("unknown type", [row("NGC0002", "Galaxy")], [], "NGC0002"),
+            ("unknown constellation", [row("NGC0002", const="Xyz")], [], "NGC0002"),
             ("number beyond the catalogue", [row("NGC7841")], [], "NGC7841"),
             ("name without a Windows-1252 form", [row("NGC0002", common="Ω Nebula")], [], "N 2"),
             ("bar in a name", [row("NGC0002", common="A|B")], [], "N 2"),

@@ -113,8 +113,9 @@ class TheScreenReadersView(unittest.TestCase):
         self.assertEqual(frame.name, "Celestrix v.3")
         controls = self.controls(frame)
         kinds = sorted(role(c) for c in controls)
+        # Beside the controls, the notices by which the window tells what it does.
         self.assertEqual(kinds, sorted(["push button"] * 2 + ["text"] * 9 + ["combo box"] * 3 + ["check box"]
-                                       + ["label"] * 5), "no filler, picture or unnamed control")
+                                       + ["label"] * 5 + ["notification"] * 4), "no filler, picture or unnamed control")
         self.assertEqual(sorted(c.name for c in controls if role(c) == "text"), sorted(EDIT_BOXES))
         self.assertEqual({c.name for c in controls if role(c) == "push button"}, {"Generate link", "Open link"})
         self.control(frame, "check box", "Catalogue mode")
@@ -124,6 +125,10 @@ class TheScreenReadersView(unittest.TestCase):
         self.assertEqual(sorted(label for c in lists for label in labelled_by(c)), sorted(LIST_LABELS))
         self.assertEqual({c.name: labelled_by(c) for c in lists},
                          {"all": ["Version"], "5'": ["Field of view"], "M": ["Catalog"]})
+        self.assertEqual({c.name: c.description for c in lists}, {"all": "all", "5'": "5'", "M": "M"},
+                         "each list's choice is read with its focus")
+        notices = [c for c in controls if role(c) == "notification"]
+        self.assertFalse(any(c.getState().contains(pyatspi.STATE_SHOWING) for c in notices), "nothing told yet")
         self.assertEqual(text_of(self.box(frame, "Right ascension hours")), "05")
 
     def test_a_language_file_relabels_what_the_reader_says_for_the_lists(self):

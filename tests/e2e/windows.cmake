@@ -5,6 +5,7 @@
 # building for Windows.
 add_executable(win_probe ${CMAKE_CURRENT_LIST_DIR}/win_probe.cpp)
 target_link_libraries(win_probe PRIVATE oleacc ole32 oleaut32)
+add_executable(win_told_probe ${CMAKE_CURRENT_LIST_DIR}/win_told_probe.cpp)
 find_program(CELESTRIX_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine)
 
 set(E2E_WINDOWS_ENVIRONMENT
@@ -30,6 +31,17 @@ add_test(NAME e2e_windows_desktop
   COMMAND python3 -m unittest -v test_windows_desktop
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_DESKTOP_ENVIRONMENT}" TIMEOUT 600)
+
+# What the program tells screen readers through its live region. A Wine
+# prefix of its own, so that it runs beside the suites above.
+set(E2E_WINDOWS_TOLD_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
+list(FILTER E2E_WINDOWS_TOLD_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
+list(APPEND E2E_WINDOWS_TOLD_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-told"
+  "CELESTRIX_WIN_TOLD_PROBE=$<TARGET_FILE:win_told_probe>")
+add_test(NAME e2e_windows_told
+  COMMAND python3 -m unittest -v test_windows_told
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+set_tests_properties(e2e_windows_told PROPERTIES ENVIRONMENT "${E2E_WINDOWS_TOLD_ENVIRONMENT}" TIMEOUT 600)
 
 # The zip for Windows users, as tools/build-windows.sh makes it.
 add_test(NAME windows_zip

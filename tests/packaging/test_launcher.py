@@ -3,7 +3,9 @@
 """The installed program started the way its desktop entry starts it, through
 the launcher, with a fresh home folder; and started by hand in a folder."""
 
+import hashlib
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -31,6 +33,36 @@ def files_named(name, under):
 def read_bytes(file_name):
     with open(file_name, "rb") as f:
         return f.read()
+
+
+SHIPPED_CATALOGUE = "data/m_ngc_ic.txt"
+
+
+def git(*arguments):
+    result = subprocess.run(["git", "-C", installed.source_path(), *arguments], capture_output=True)
+    return result.stdout if result.returncode == 0 else None
+
+
+def catalogues_in_history():
+    """Every catalogue the sources ever shipped, as bytes; empty without the history."""
+    commits = git("log", "--format=%H", "--", SHIPPED_CATALOGUE)
+    versions = (git("show", commit + ":" + SHIPPED_CATALOGUE) for commit in (commits or b"").decode().split())
+    return [version for version in versions if version is not None]
+
+
+def sums_the_launcher_replaces():
+    with open(installed.source_path("packaging", "celestrix-launcher.in")) as f:
+        listed = re.search(r'earlier_catalogues="([^"]*)"', f.read())
+    return listed.group(1).split()
+
+
+class EarlierCatalogues(unittest.TestCase):
+    def test_every_catalogue_shipped_before_is_one_the_launcher_replaces(self):
+        current = read_bytes(installed.source_path(SHIPPED_CATALOGUE))
+        earlier = [c for c in catalogues_in_history() if c != current]
+        if not earlier:
+            self.skipTest("no earlier catalogue in the history of this checkout")
+        self.assertLessEqual({hashlib.sha256(c).hexdigest() for c in earlier}, set(sums_the_launcher_replaces()))
 
 
 class Started:
@@ -126,6 +158,47 @@ class StartedFromTheMenu(unittest.TestCase):
         self.generate_link(window, folder, m1_link(EDITED_CATALOGUE))
         self.close(second, window)
         self.assertEqual(read_bytes(catalogue), EDITED_CATALOGUE)
+
+    def test_a_catalogue_an_earlier_release_installed_is_replaced_and_any_other_kept(self):
+        installed_bytes = read_bytes(installed.installed_catalogue())
+        earlier = [c for c in catalogues_in_history() if c != installed_bytes]
+        if not earlier:
+            self.skipTest("no earlier catalogue in the history of this checkout")
+        cases = [
+            ("earlier release's", earlier[0], installed_bytes),
+            ("earlier release's with one byte changed", earlier[0].replace(b"Crab", b"crab", 1), None),
+            ("edited", EDITED_CATALOGUE, None),
+        ]
+        for name, before, after in cases:
+            with self.subTest(name):
+                self.home = self.make_folder("celestrix-home-")
+                folder = os.path.join(self.home, ".local", "share", "celestrix")
+                os.makedirs(folder)
+                catalogue = os.path.join(folder, "m_ngc_ic.txt")
+                with open(catalogue, "wb") as f:
+                    f.write(before)
+                started = self.start()
+                try:
+                    window = self.main_window(started)
+                    self.assertEqual(read_bytes(catalogue), before if after is None else after)
+                    self.assertEqual(sorted(os.listdir(folder)), ["m_ngc_ic.txt"])
+                    self.close(started, window)
+                finally:
+                    started.stop()
+
+        # A link to an earlier release's catalogue is the user's choice: kept.
+        self.home = self.make_folder("celestrix-home-")
+        folder = os.path.join(self.home, ".local", "share", "celestrix")
+        os.makedirs(folder)
+        kept = os.path.join(self.home, "earlier.txt")
+        with open(kept, "wb") as f:
+            f.write(earlier[0])
+        os.symlink(kept, os.path.join(folder, "m_ngc_ic.txt"))
+        started = self.start()
+        window = self.main_window(started)
+        self.close(started, window)
+        self.assertEqual(os.readlink(os.path.join(folder, "m_ngc_ic.txt")), kept)
+        self.assertEqual(read_bytes(kept), earlier[0])
 
     def test_the_working_folder_follows_an_absolute_xdg_data_home(self):
         # XDG_DATA_HOME, and where the working folder is, under the home folder.

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "WindowFixture.h"
 
+#include "app/qt/Announcer.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +126,9 @@ TEST_F(ScreenReader, WalksTheControlsButNotTheStarField)
         if (control != &form.Image1)
             controls.insert(Widget<QWidget>(*control));
     }
+    // Beside them, the notices that tell what the window does.
+    const auto& notices = window->Telling().Notices();
+    controls.insert(notices.begin(), notices.end());
     EXPECT_EQ(children, controls);
     EXPECT_EQ(shown->indexOfChild(Accessible(Widget<QWidget>(form.Image1))), -1);
 
