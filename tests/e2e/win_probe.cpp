@@ -19,6 +19,16 @@
 //   win_probe send TITLE minimize|restore|disable|enable
 //                                   minimises, restores, disables or enables
 //                                   the window and returns once it is done
+//   win_probe layout TITLE          its client area's screen position and
+//                                   size, then for each visible child: left,
+//                                   top, width and height; then its density
+//                                   awareness: 0 unaware, 1 system, 2 per
+//                                   monitor
+//   win_probe process-windows TITLE every top-level window of the process of
+//                                   the window titled TITLE: visible, owned,
+//                                   class, title
+//   win_probe active TITLE          the title of the active window of its
+//                                   thread, and of the foreground window
 #include <windows.h>
 
 // The interface ids of oleacc.h, defined in this file.
@@ -149,6 +159,61 @@ int Send(HWND window, const std::string& what)
     return 2;
 }
 
+// The awareness is the one the window's process runs with, from its manifest.
+int PrintLayout(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        RECT area;
+        GetWindowRect(child, &area);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+        std::printf("%ld %ld %ld %ld\n", area.left, area.top, area.right - area.left, area.bottom - area.top);
+    }
+    std::printf("awareness %d\n", static_cast<int>(GetAwarenessFromDpiAwarenessContext(
+        GetWindowDpiAwarenessContext(window))));
+    return 0;
+}
+
+std::string TitleOf(HWND window)
+{
+    char text[1024] = {};
+    if (window)
+        GetWindowTextA(window, text, sizeof text);
+    return window ? text : "(none)";
+}
+
+int PrintActive(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return 1;
+    std::printf("%s\n%s\n", TitleOf(info.hwndActive).c_str(), TitleOf(GetForegroundWindow()).c_str());
+    return 0;
+}
+
+int ListWindowsOfProcess(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    for (HWND other = GetTopWindow(nullptr); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        DWORD otherProcess = 0;
+        GetWindowThreadProcessId(other, &otherProcess);
+        char className[256] = {};
+        GetClassNameA(other, className, sizeof className);
+        if (otherProcess == process)
+            std::printf("%d\t%d\t%s\t%s\n", IsWindowVisible(other) ? 1 : 0, GetWindow(other, GW_OWNER) ? 1 : 0,
+                className, TitleOf(other).c_str());
+    }
+    return 0;
+}
+
 int ListWindows()
 {
     for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -195,6 +260,12 @@ int main(int argc, char* argv[])
     }
     if (command == "names")
         return PrintNames(window);
+    if (command == "layout")
+        return PrintLayout(window);
+    if (command == "process-windows")
+        return ListWindowsOfProcess(window);
+    if (command == "active")
+        return PrintActive(window);
     if (command == "send" && argc == 4)
         return Send(window, argv[3]);
     if (command == "focus") {

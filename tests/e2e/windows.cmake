@@ -31,6 +31,17 @@ add_test(NAME e2e_windows_desktop
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_DESKTOP_ENVIRONMENT}" TIMEOUT 600)
 
+# In Wine's virtual desktop, where Windows' own rules activate the windows:
+# the window at 96, 144 and 192 dots per inch, and the focus coming back.
+set(E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
+list(FILTER E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
+list(APPEND E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-virtual-desktop")
+add_test(NAME e2e_windows_virtual_desktop
+  COMMAND python3 -m unittest -v test_windows_virtual_desktop
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+set_tests_properties(e2e_windows_virtual_desktop PROPERTIES
+  ENVIRONMENT "${E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT}" TIMEOUT 600 LABELS display)
+
 # The zip for Windows users, as tools/build-windows.sh makes it.
 add_test(NAME windows_zip
   COMMAND python3 -m unittest -v test_windows_zip
