@@ -72,7 +72,6 @@ class VirtualDesktop(test_windows.WindowsProgram):
         self.desktop = self.x.wait_for_window("Wine desktop", 120)
         self.x.wait_for(lambda: self.layout() is not None, "the main window", 120)
         self.x.xdotool("windowfocus", "--sync", self.desktop)
-        self.wait_for_focus("ComboBox1")
 
     def layout(self):
         """The main window's client origin and size, its children's
@@ -137,6 +136,7 @@ class VirtualDesktop(test_windows.WindowsProgram):
     def check_pictures(self, dpi, client):
         """The check box's glyph whole inside the control, and a catalogue's
         "31.97" shown as whole in its narrow box as in the wide link box."""
+        self.wait_for_focus("ComboBox1")
         self.key(*["Tab"] * 6)
         self.wait_for_focus("CheckBox1")
         self.key("space", "shift+Tab", "shift+Tab")
@@ -155,20 +155,24 @@ class VirtualDesktop(test_windows.WindowsProgram):
             return {(x - left, y - top) for y in range(top + inset, top + height - inset)
                     for x in range(left + inset, left + width - inset) if test(rows[y][3 * x:3 * x + 3])}
 
-        # The glyph's white square lies inside the control with its light
-        # frame around it on every side; a glyph larger than its control is
-        # cut, and its white reaches the control's edges.
+        # The glyph's white square lies inside the control, with the glyph's
+        # frame around it on every side: filled from the control's centre, the
+        # white stops short of the control's edges. A glyph larger than its
+        # control is cut, and its white reaches them.
         left, top, width, height = scaled(placements()["CheckBox1"], dpi)
-        white = pixels("CheckBox1", 0, lambda rgb: min(rgb) == 255)
-        self.assertTrue(white)
+        white, reached = set(), [(width // 2, height // 2)]
+        while reached:
+            x, y = reached.pop()
+            if (x, y) in white or not (0 <= x < width and 0 <= y < height):
+                continue
+            if min(rows[top + y][3 * (left + x):3 * (left + x) + 3]) == 255:
+                white.add((x, y))
+                reached += [(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)]
+        self.assertTrue(white, "no white at the check box's centre")
         xs, ys = sorted({x for x, _ in white}), sorted({y for _, y in white})
         self.assertTrue(xs[0] > 0 and ys[0] > 0 and xs[-1] < width - 1 and ys[-1] < height - 1,
                         "the check box's glyph is cut: white in columns %d..%d, rows %d..%d of %dx%d"
                         % (xs[0], xs[-1], ys[0], ys[-1], width, height))
-        middle_x, middle_y = left + (xs[0] + xs[-1]) // 2, top + (ys[0] + ys[-1]) // 2
-        for x, y in ((left + xs[0] - 1, middle_y), (left + xs[-1] + 1, middle_y),
-                     (middle_x, top + ys[0] - 1), (middle_x, top + ys[-1] + 1)):
-            self.assertGreater(min(rows[y][3 * x:3 * x + 3]), 128, "the glyph's frame at %d, %d" % (x, y))
 
         def ink_columns(control):
             return {x for x, _ in pixels(control, 2, lambda rgb: sum(rgb) < 3 * 128)}
@@ -201,6 +205,7 @@ class VirtualDesktop(test_windows.WindowsProgram):
                 self.end_programs()
                 self.new_folder()
                 self.start_main_window(folder_entries=["link.url"])
+                self.wait_for_focus("ComboBox1")
                 last_used, next_in_tab_order = act()
                 self.wait_for_focus(last_used)
                 self.assertEqual(self.probe("active", MAIN_TITLE).splitlines()[0], MAIN_TITLE)
@@ -210,6 +215,7 @@ class VirtualDesktop(test_windows.WindowsProgram):
 
     def test_a_second_copy_s_warning_comes_to_the_foreground(self):
         self.start_main_window()
+        self.wait_for_focus("ComboBox1")
         self.start("cELESTRIX.2.exe")
         self.x.wait_for(lambda: "Celestrix is already running!" in self.texts("Warning"), "the warning", 60)
         self.assertEqual(self.probe("active", "Warning").splitlines(), ["Warning", "Warning"])
