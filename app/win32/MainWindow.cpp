@@ -87,8 +87,7 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
         throw std::runtime_error("cannot create the main window");
     scale_ = ScaleOfWindow(handle_);
     font_ = MakeControlFont(scale_);
-    const SIZE size = WindowSize();
-    SetWindowPos(handle_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToClientArea(nullptr);
     CreateWidgets();
     SetTabOrder();
     NameWidgets();
@@ -106,10 +105,23 @@ MainWindow::~MainWindow()
     DeleteObject(font_);
 }
 
-SIZE MainWindow::WindowSize() const
+// The window's size for its scaled client area, at the place given (else
+// where it is). A frame that does not follow the density (Wine draws every
+// frame at the system's) is measured once the window has it, and made up for.
+void MainWindow::FitToClientArea(const POINT* at)
 {
-    const RECT client = scale_.Area(ClientArea(form_.Controls()));
-    return WindowSizeForClient({client.right, client.bottom}, Style, ExtendedStyle, scale_);
+    const RECT wanted = scale_.Area(ClientArea(form_.Controls()));
+    windowSize_ = WindowSizeForClient({wanted.right, wanted.bottom}, Style, ExtendedStyle, scale_);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
+    const POINT place = at ? *at : POINT{0, 0};
+    SetWindowPos(handle_, nullptr, place.x, place.y, windowSize_.cx, windowSize_.cy, flags);
+    RECT client;
+    GetClientRect(handle_, &client);
+    if (client.right == wanted.right && client.bottom == wanted.bottom)
+        return;
+    windowSize_.cx += wanted.right - client.right;
+    windowSize_.cy += wanted.bottom - client.bottom;
+    SetWindowPos(handle_, nullptr, 0, 0, windowSize_.cx, windowSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Moved to a monitor of another density (or its density changed): every
@@ -123,8 +135,8 @@ void MainWindow::Rescale(UINT dpi, const RECT& suggested)
     for (const auto& [control, widget] : widgets_)
         widget->Place(scale_, font_);
     DeleteObject(previous);
-    const SIZE size = WindowSize();
-    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at{suggested.left, suggested.top};
+    FitToClientArea(&at);
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -281,10 +293,9 @@ bool MainWindow::SetHandCursor(HWND over, LPARAM lParam)
 // The window keeps its size; maximised too.
 void MainWindow::LimitSize(MINMAXINFO& limits) const
 {
-    const SIZE size = WindowSize();
-    limits.ptMaxSize = {size.cx, size.cy};
-    limits.ptMinTrackSize = {size.cx, size.cy};
-    limits.ptMaxTrackSize = {size.cx, size.cy};
+    limits.ptMaxSize = {windowSize_.cx, windowSize_.cy};
+    limits.ptMinTrackSize = {windowSize_.cx, windowSize_.cy};
+    limits.ptMaxTrackSize = {windowSize_.cx, windowSize_.cy};
 }
 
 void MainWindow::Refresh()

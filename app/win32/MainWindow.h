@@ -43,7 +43,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Notify(WPARAM wParam, LPARAM lParam);
-    SIZE WindowSize() const;
+    void FitToClientArea(const POINT* at);
     void Rescale(UINT dpi, const RECT& suggested);
     void CreateWidgets();
     void SetTabOrder();
@@ -57,6 +57,7 @@ private:
     HWND handle_ = nullptr;
     DisplayScale scale_;
     HFONT font_ = nullptr;
+    SIZE windowSize_{};
     std::optional<StarFieldPicture> starField_;
     std::map<const TControl*, std::unique_ptr<ControlWidget>> widgets_;
     std::map<int, ControlWidget*> byId_;

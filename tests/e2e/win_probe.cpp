@@ -24,9 +24,8 @@
 //                                   top, width and height; then its density
 //                                   awareness: 0 unaware, 1 system, 2 per
 //                                   monitor
-//   win_probe process-windows TITLE every top-level window of the process of
-//                                   the window titled TITLE: visible, owned,
-//                                   class, title
+//   win_probe hold TITLE            shows an unowned window titled TITLE, as
+//                                   another program would, until it is closed
 //   win_probe active TITLE          the title of the active window of its
 //                                   thread, and of the foreground window
 #include <windows.h>
@@ -198,19 +197,27 @@ int PrintActive(HWND window)
     return 0;
 }
 
-int ListWindowsOfProcess(HWND window)
+LRESULT CALLBACK HeldWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    for (HWND other = GetTopWindow(nullptr); other; other = GetWindow(other, GW_HWNDNEXT)) {
-        DWORD otherProcess = 0;
-        GetWindowThreadProcessId(other, &otherProcess);
-        char className[256] = {};
-        GetClassNameA(other, className, sizeof className);
-        if (otherProcess == process)
-            std::printf("%d\t%d\t%s\t%s\n", IsWindowVisible(other) ? 1 : 0, GetWindow(other, GW_OWNER) ? 1 : 0,
-                className, TitleOf(other).c_str());
-    }
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int Hold(const char* title)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = HeldWindowProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ProbeHeldWindow";
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+        0, 0, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (!window)
+        return 1;
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        DispatchMessageA(&message);
     return 0;
 }
 
@@ -232,6 +239,8 @@ int main(int argc, char* argv[])
         return ListWindows();
     if (argc < 3)
         return 2;
+    if (command == "hold")
+        return Hold(argv[2]);
     const HWND window = VisibleTopLevel(argv[2]);
     if (!window)
         return 1;
@@ -262,8 +271,6 @@ int main(int argc, char* argv[])
         return PrintNames(window);
     if (command == "layout")
         return PrintLayout(window);
-    if (command == "process-windows")
-        return ListWindowsOfProcess(window);
     if (command == "active")
         return PrintActive(window);
     if (command == "send" && argc == 4)
