@@ -10,9 +10,7 @@
 #include "app/win32/Resources.h"
 #include "app/win32/WindowText.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 constexpr const char* ClassName = "CelestrixMainWindow";
@@ -103,41 +101,6 @@ MainWindow::~MainWindow()
     if (IsWindow(handle_))
         DestroyWindow(handle_);
     DeleteObject(font_);
-}
-
-// The window's size for its scaled client area, at the place given (else
-// where it is). A frame that does not follow the density (Wine draws every
-// frame at the system's) is measured once the window has it, and made up for.
-void MainWindow::FitToClientArea(const POINT* at)
-{
-    const RECT wanted = scale_.Area(ClientArea(form_.Controls()));
-    windowSize_ = WindowSizeForClient({wanted.right, wanted.bottom}, Style, ExtendedStyle, scale_);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
-    const POINT place = at ? *at : POINT{0, 0};
-    SetWindowPos(handle_, nullptr, place.x, place.y, windowSize_.cx, windowSize_.cy, flags);
-    RECT client;
-    GetClientRect(handle_, &client);
-    if (client.right == wanted.right && client.bottom == wanted.bottom)
-        return;
-    windowSize_.cx += wanted.right - client.right;
-    windowSize_.cy += wanted.bottom - client.bottom;
-    SetWindowPos(handle_, nullptr, 0, 0, windowSize_.cx, windowSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Moved to a monitor of another density (or its density changed): every
-// widget and the font are scaled anew, and the window takes its new size
-// where Windows suggests.
-void MainWindow::Rescale(UINT dpi, const RECT& suggested)
-{
-    scale_ = DisplayScale(dpi);
-    const HFONT previous = font_;
-    font_ = MakeControlFont(scale_);
-    for (const auto& [control, widget] : widgets_)
-        widget->Place(scale_, font_);
-    DeleteObject(previous);
-    const POINT at{suggested.left, suggested.top};
-    FitToClientArea(&at);
-    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 // In the controls' creation order.
