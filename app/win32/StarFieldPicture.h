@@ -12,8 +12,8 @@
 
 // The star field, decoded from the program's resource when it is first
 // painted, drawn from the top-left corner of its area at its own size scaled
-// with the screen, and clipped to the area. A picture that cannot be decoded leaves the area to the
-// window's black background.
+// with the screen, and clipped to the area. A picture that cannot be decoded
+// leaves the area to the window's black background.
 class StarFieldPicture {
 public:
     explicit StarFieldPicture(const ControlPlacement& placement);

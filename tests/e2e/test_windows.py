@@ -257,8 +257,9 @@ class WindowsProgram(unittest.TestCase):
         # The probe shows an unowned window titled "celestrix", the title
         # celestrix.exe takes: taken for a running copy, though no copy runs.
         self.write_catalogue()
-        holder = subprocess.Popen([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], "hold", "celestrix"],
-                                  env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        holder = subprocess.Popen(
+            [os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], "hold", "celestrix"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(holder)
         self.wait_for_window("celestrix", 60)
         program = self.start()

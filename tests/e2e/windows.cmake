@@ -23,8 +23,11 @@ add_dependencies(win32_layer_tests win_probe)
 # before the server goes.
 find_program(CELESTRIX_XVFB_RUN xvfb-run)
 if(CELESTRIX_WINE64 AND CELESTRIX_XVFB_RUN)
-  set_target_properties(win32_layer_tests PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CELESTRIX_XVFB_RUN};-a;-s;-screen 0 1024x768x24;env;WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-win32-layer;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;sh;${CMAKE_CURRENT_LIST_DIR}/wine_on_own_display.sh;${CELESTRIX_WINE64};${CELESTRIX_WINESERVER}")
+  set(WIN32_LAYER_EMULATOR
+    ${CELESTRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-win32-layer" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml="
+    sh ${CMAKE_CURRENT_LIST_DIR}/wine_on_own_display.sh ${CELESTRIX_WINE64} ${CELESTRIX_WINESERVER})
+  set_target_properties(win32_layer_tests PROPERTIES CROSSCOMPILING_EMULATOR "${WIN32_LAYER_EMULATOR}")
 endif()
 gtest_discover_tests(win32_layer_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180 PROPERTIES LABELS display)
 
@@ -56,7 +59,8 @@ set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_D
 # the window at 96, 144 and 192 dots per inch, and the focus coming back.
 set(E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
 list(FILTER E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
-list(APPEND E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-virtual-desktop")
+list(APPEND E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT
+  "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-virtual-desktop")
 add_test(NAME e2e_windows_virtual_desktop
   COMMAND python3 -m unittest -v test_windows_virtual_desktop
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
