@@ -69,7 +69,8 @@ TEST_F(ProgramFile, NamesItsProductDescriptionCopyrightAndLicence)
     for (const Case& c : {Case{"ProductName", "Celestrix"}, Case{"ProductVersion", "3.0"},
              Case{"FileVersion", "3.0"}, Case{"OriginalFilename", "celestrix.exe"},
              Case{"CompanyName", "The Celestrix developers"},
-             Case{"FileDescription", "Celestrix: sky-survey links for deep-sky objects"},
+             // Windows shows it as the program's name (Task Manager, "Open with").
+             Case{"FileDescription", "Celestrix"},
              Case{"LegalCopyright", "Copyright (C) The Celestrix developers. Licence: GPL-3.0-or-later"}}) {
         EXPECT_EQ(Text(c.key), c.expected) << c.key;
     }

@@ -5,7 +5,7 @@
 #include <array>
 
 namespace {
-constexpr int FontHeight = -11;  // 8 points at 96 pixels per inch
+constexpr int FontHeight = -11;  // 8 points at 96 pixels per inch, scaled with the screen
 constexpr std::array<const char*, 2> FaceNames = {"MS Sans Serif", "DejaVu Sans Condensed"};
 
 int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM count)
@@ -36,8 +36,8 @@ const char* ControlFaceName()
 }
 }
 
-HFONT MakeControlFont(DWORD charset)
+HFONT MakeControlFont(const DisplayScale& scale)
 {
-    return CreateFontA(FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+    return CreateFontA(scale(FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ControlFaceName());
 }

@@ -32,29 +32,50 @@ void ShowEnabled(HWND handle, bool enabled)
 }
 
 void ControlWidget::Create(TControl& control, const char* className, DWORD style, DWORD extendedStyle, HWND parent,
-    int id, HFONT font)
+    int id, const DisplayScale& scale, HFONT font)
 {
-    const ControlPlacement& placement = control.Placement();
-    handle_ = CreateWindowExA(extendedStyle, className, "", WS_CHILD | WS_VISIBLE | style,
-        placement.Left, placement.Top, placement.Width, placement.Height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    control_ = &control;
+    const RECT area = scale.Area(control.Placement());
+    handle_ = CreateWindowExA(extendedStyle, className, "", WS_CHILD | WS_VISIBLE | style, area.left, area.top,
+        area.right - area.left, area.bottom - area.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        GetModuleHandleA(nullptr), nullptr);
     if (!handle_)
         throw std::runtime_error("cannot create the control " + control.Name());
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     refreshOnChange_.emplace(control.OnInvalidate, [this] { Refresh(); });
 }
 
-EditBox::EditBox(TEdit& edit, HWND parent, int id, HFONT font)
+void ControlWidget::Place(const DisplayScale& scale, HFONT font)
+{
+    const RECT area = scale.Area(control_->Placement());
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(handle_, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+EditBox::EditBox(TEdit& edit, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : edit_(edit)
 {
-    Create(edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, id, font);
-    // No margins beside the text beyond the control's own: a catalogue's
-    // seconds ("31.97") then show whole in a 33-pixel box. Setting the font
-    // resets the margins, so this comes after it.
-    SendMessageA(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    Create(edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, id, scale, font);
+    RemoveMargins();
     // The limit holds typing and pasting only; text the program sets is never cut.
     SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
     Refresh();
+}
+
+// No margins beside the text beyond the control's own: a catalogue's seconds
+// ("31.97") then show whole in a 33-pixel box. Setting the font resets the
+// margins, so this comes after it.
+void EditBox::RemoveMargins()
+{
+    SendMessageA(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+}
+
+void EditBox::Place(const DisplayScale& scale, HFONT font)
+{
+    ControlWidget::Place(scale, font);
+    RemoveMargins();
 }
 
 // Setting the text makes the control report a change of its own; that one is
@@ -75,27 +96,33 @@ void EditBox::Notify(WORD code)
         edit_.UserEdit(WindowText(handle_));
 }
 
-DropDownList::DropDownList(TComboBox& list, HWND parent, int id, HFONT font)
+DropDownList::DropDownList(TComboBox& list, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : list_(list)
 {
-    Create(list, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, id, font);
+    Create(list, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, id, scale, font);
     for (const auto& item : list.Items())
         SendMessageA(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    FitDroppedHeight();
+    FitDroppedHeight(scale);
     Refresh();
+}
+
+void DropDownList::Place(const DisplayScale& scale, HFONT font)
+{
+    ControlWidget::Place(scale, font);
+    FitDroppedHeight(scale);
 }
 
 // A drop-down list's window height is its closed field and its open list
 // together: the list shows at most ListVisibleItems items and scrolls.
-void DropDownList::FitDroppedHeight()
+void DropDownList::FitDroppedHeight(const DisplayScale& scale)
 {
-    const ControlPlacement& placement = list_.Placement();
+    const RECT area = scale.Area(list_.Placement());
     RECT closed;
     GetWindowRect(handle_, &closed);
-    const int fieldHeight = std::max<int>(placement.Height, closed.bottom - closed.top);
+    const int fieldHeight = std::max<int>(area.bottom - area.top, closed.bottom - closed.top);
     const int itemHeight = static_cast<int>(SendMessageA(handle_, CB_GETITEMHEIGHT, 0, 0));
     const int shown = std::min<int>(ListVisibleItems, static_cast<int>(list_.Items().size()));
-    SetWindowPos(handle_, nullptr, 0, 0, placement.Width, fieldHeight + shown * itemHeight + 2,
+    SetWindowPos(handle_, nullptr, 0, 0, area.right - area.left, fieldHeight + shown * itemHeight + 2,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -128,10 +155,10 @@ void DropDownList::Notify(WORD code)
     }
 }
 
-CheckBox::CheckBox(TCheckBox& checkBox, HWND parent, int id, HFONT font)
+CheckBox::CheckBox(TCheckBox& checkBox, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : checkBox_(checkBox)
 {
-    Create(checkBox, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, CaptionReadingOrder(), parent, id, font);
+    Create(checkBox, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, CaptionReadingOrder(), parent, id, scale, font);
     Refresh();
 }
 
@@ -150,10 +177,10 @@ void CheckBox::Notify(WORD code)
         checkBox_.UserSetChecked(SendMessageA(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED);
 }
 
-PushButton::PushButton(TButton& button, HWND parent, int id, HFONT font)
+PushButton::PushButton(TButton& button, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : button_(button)
 {
-    Create(button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, CaptionReadingOrder(), parent, id, font);
+    Create(button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, CaptionReadingOrder(), parent, id, scale, font);
     Refresh();
 }
 
@@ -169,10 +196,10 @@ void PushButton::Notify(WORD code)
         button_.Click();
 }
 
-LabelPanel::LabelPanel(TPanel& panel, HWND parent, int id, HFONT font)
+LabelPanel::LabelPanel(TPanel& panel, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : panel_(panel)
 {
-    Create(panel, PanelClassName, 0, 0, parent, id, font);
+    Create(panel, PanelClassName, 0, 0, parent, id, scale, font);
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Controls.h"
+#include "app/win32/DisplayScale.h"
 
 #include <windows.h>
 
@@ -25,39 +26,47 @@ public:
     virtual void Refresh() = 0;
     // A WM_COMMAND notification code from the widget.
     virtual void Notify(WORD code) = 0;
+    // Moves and sizes the widget to its control's placement at the scale,
+    // in the font given (made for that scale).
+    virtual void Place(const DisplayScale& scale, HFONT font);
 
 protected:
     ControlWidget() = default;
     // Creates the native control as a child of parent; the control's changes
     // are shown from then on, until the widget goes.
     void Create(TControl& control, const char* className, DWORD style, DWORD extendedStyle, HWND parent, int id,
-        HFONT font);
+        const DisplayScale& scale, HFONT font);
 
     HWND handle_ = nullptr;
 
 private:
+    const TControl* control_ = nullptr;
     std::optional<InvalidateBinding> refreshOnChange_;
 };
 
 class EditBox : public ControlWidget {
 public:
-    EditBox(TEdit& edit, HWND parent, int id, HFONT font);
+    EditBox(TEdit& edit, HWND parent, int id, const DisplayScale& scale, HFONT font);
     void Refresh() override;
     void Notify(WORD code) override;
+    void Place(const DisplayScale& scale, HFONT font) override;
 
 private:
+    void RemoveMargins();
+
     TEdit& edit_;
     bool settingText_ = false;
 };
 
 class DropDownList : public ControlWidget {
 public:
-    DropDownList(TComboBox& list, HWND parent, int id, HFONT font);
+    DropDownList(TComboBox& list, HWND parent, int id, const DisplayScale& scale, HFONT font);
     void Refresh() override;
     void Notify(WORD code) override;
+    void Place(const DisplayScale& scale, HFONT font) override;
 
 private:
-    void FitDroppedHeight();
+    void FitDroppedHeight(const DisplayScale& scale);
     void TakeSelection();
 
     TComboBox& list_;
@@ -66,7 +75,7 @@ private:
 
 class CheckBox : public ControlWidget {
 public:
-    CheckBox(TCheckBox& checkBox, HWND parent, int id, HFONT font);
+    CheckBox(TCheckBox& checkBox, HWND parent, int id, const DisplayScale& scale, HFONT font);
     void Refresh() override;
     void Notify(WORD code) override;
 
@@ -76,7 +85,7 @@ private:
 
 class PushButton : public ControlWidget {
 public:
-    PushButton(TButton& button, HWND parent, int id, HFONT font);
+    PushButton(TButton& button, HWND parent, int id, const DisplayScale& scale, HFONT font);
     void Refresh() override;
     void Notify(WORD code) override;
 
@@ -86,7 +95,7 @@ private:
 
 class LabelPanel : public ControlWidget {
 public:
-    LabelPanel(TPanel& panel, HWND parent, int id, HFONT font);
+    LabelPanel(TPanel& panel, HWND parent, int id, const DisplayScale& scale, HFONT font);
     void Refresh() override;
     void Notify(WORD) override {}
 

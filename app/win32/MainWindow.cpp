@@ -5,14 +5,13 @@
 #include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlFont.h"
+#include "app/win32/DisplayScale.h"
 #include "app/win32/LiveRegion.h"
 #include "app/win32/PanelClass.h"
 #include "app/win32/Resources.h"
 #include "app/win32/WindowText.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 constexpr const char* ClassName = "CelestrixMainWindow";
@@ -42,17 +41,6 @@ void RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure)
         throw std::runtime_error("cannot register the main window class");
 }
 
-RECT AreaOf(const ControlPlacement& placement)
-{
-    return {placement.Left, placement.Top, placement.Left + placement.Width, placement.Top + placement.Height};
-}
-
-SIZE WindowSizeForClient(const ControlPlacement& client)
-{
-    RECT frame = AreaOf(client);
-    AdjustWindowRectEx(&frame, Style, FALSE, ExtendedStyle);
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
 }
 
 // Makes the widget of each kind of control; the picture is painted by the
@@ -63,16 +51,19 @@ public:
         : window_(window)
     {
     }
-    void Visit(TEdit& edit) override { Add(edit, std::make_unique<EditBox>(edit, Parent(), id_, window_.formFont_)); }
-    void Visit(TComboBox& list) override { Add(list, std::make_unique<DropDownList>(list, Parent(), id_, Font())); }
-    void Visit(TCheckBox& check) override { Add(check, std::make_unique<CheckBox>(check, Parent(), id_, Font())); }
-    void Visit(TButton& button) override { Add(button, std::make_unique<PushButton>(button, Parent(), id_, Font())); }
-    void Visit(TPanel& panel) override { Add(panel, std::make_unique<LabelPanel>(panel, Parent(), id_, Font())); }
-    void Visit(TImage& image) override { window_.starField_.emplace(AreaOf(image.Placement())); }
+    void Visit(TEdit& edit) override { Add<EditBox>(edit); }
+    void Visit(TComboBox& list) override { Add<DropDownList>(list); }
+    void Visit(TCheckBox& check) override { Add<CheckBox>(check); }
+    void Visit(TButton& button) override { Add<PushButton>(button); }
+    void Visit(TPanel& panel) override { Add<LabelPanel>(panel); }
+    void Visit(TImage& image) override { window_.starField_.emplace(image.Placement()); }
 
 private:
-    HWND Parent() const { return window_.handle_; }
-    HFONT Font() const { return window_.controlFont_; }
+    template <typename Widget, typename Control>
+    void Add(Control& control)
+    {
+        Add(control, std::make_unique<Widget>(control, window_.handle_, id_, window_.scale_, window_.font_));
+    }
     void Add(const TControl& control, std::unique_ptr<ControlWidget> widget)
     {
         window_.byId_[id_++] = widget.get();
@@ -89,13 +80,13 @@ MainWindow::MainWindow(TForm1& form, HWND applicationWindow)
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterPanelClass(instance);
     RegisterMainWindowClass(instance, Procedure);
-    formFont_ = MakeControlFont(DEFAULT_CHARSET);
-    controlFont_ = MakeControlFont(ANSI_CHARSET);
-    const SIZE size = WindowSizeForClient(ClientArea(form_.Controls()));
     handle_ = CreateWindowExA(ExtendedStyle, ClassName, form_.Caption().c_str(), Style, CW_USEDEFAULT,
-        CW_USEDEFAULT, size.cx, size.cy, applicationWindow, nullptr, instance, this);
+        CW_USEDEFAULT, 0, 0, applicationWindow, nullptr, instance, this);
     if (!handle_)
         throw std::runtime_error("cannot create the main window");
+    scale_ = ScaleOfWindow(handle_);
+    font_ = MakeControlFont(scale_);
+    FitToClientArea(nullptr);
     CreateWidgets();
     SetTabOrder();
     NameWidgets();
@@ -111,8 +102,7 @@ MainWindow::~MainWindow()
     widgets_.clear();
     if (IsWindow(handle_))
         DestroyWindow(handle_);
-    DeleteObject(formFont_);
-    DeleteObject(controlFont_);
+    DeleteObject(font_);
 }
 
 // In the controls' creation order.
@@ -176,6 +166,7 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         auto* created = static_cast<MainWindow*>(creation->lpCreateParams);
         created->handle_ = window;
+        created->focus_ = FocusMemory(window);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -205,12 +196,23 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETMINMAXINFO:
         LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
+    case WM_DPICHANGED:
+        Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
-        RememberFocus(wParam);
-        if (LOWORD(wParam) != WA_INACTIVE && focusOnDeactivate_) {
-            SetFocus(focusOnDeactivate_);
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focus_.Remember();
+        } else if (!HIWORD(wParam)) {
+            focus_.Restore();
             return 0;
         }
+        break;
+    case WM_SETFOCUS:
+        focus_.Restore();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            focus_.Remember();
         break;
     case WM_DESTROY:
         names_.Clear();
@@ -231,21 +233,12 @@ void MainWindow::Notify(WPARAM wParam, LPARAM lParam)
         found->second->Notify(HIWORD(wParam));
 }
 
-// The focused control gets the focus back when the window is activated again.
-void MainWindow::RememberFocus(WPARAM wParam)
-{
-    if (LOWORD(wParam) != WA_INACTIVE)
-        return;
-    const HWND focus = GetFocus();
-    focusOnDeactivate_ = focus && IsChild(handle_, focus) ? focus : nullptr;
-}
-
 void MainWindow::Paint()
 {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(handle_, &paint);
     if (starField_)
-        starField_->Paint(dc);
+        starField_->Paint(dc, scale_);
     EndPaint(handle_, &paint);
 }
 
@@ -265,10 +258,9 @@ bool MainWindow::SetHandCursor(HWND over, LPARAM lParam)
 // The window keeps its size; maximised too.
 void MainWindow::LimitSize(MINMAXINFO& limits) const
 {
-    const SIZE size = WindowSizeForClient(ClientArea(form_.Controls()));
-    limits.ptMaxSize = {size.cx, size.cy};
-    limits.ptMinTrackSize = {size.cx, size.cy};
-    limits.ptMaxTrackSize = {size.cx, size.cy};
+    limits.ptMaxSize = {windowSize_.cx, windowSize_.cy};
+    limits.ptMinTrackSize = {windowSize_.cx, windowSize_.cy};
+    limits.ptMaxTrackSize = {windowSize_.cx, windowSize_.cy};
 }
 
 void MainWindow::Refresh()

@@ -4,6 +4,8 @@
 
 #include "app/win32/AccessibleNames.h"
 #include "app/win32/ControlWidgets.h"
+#include "app/win32/DisplayScale.h"
+#include "app/win32/FocusMemory.h"
 #include "app/win32/StarFieldPicture.h"
 
 #include <windows.h>
@@ -16,7 +18,9 @@ class TForm1;
 
 // The main window: a fixed-size window owned by the application window, its
 // client area covered by the star field with a widget for every other control
-// of the window state on top, each where the control's placement puts it.
+// of the window state on top, each where the control's placement puts it,
+// scaled with the density of the window's monitor. It gives the focus back
+// to the control that last had it whenever it comes back.
 class MainWindow {
 public:
     MainWindow(TForm1& form, HWND applicationWindow);
@@ -39,7 +43,8 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Notify(WPARAM wParam, LPARAM lParam);
-    void RememberFocus(WPARAM wParam);
+    void FitToClientArea(const POINT* at);
+    void Rescale(UINT dpi, const RECT& suggested);
     void CreateWidgets();
     void SetTabOrder();
     void NameWidgets();
@@ -50,12 +55,13 @@ private:
 
     TForm1& form_;
     HWND handle_ = nullptr;
-    HFONT formFont_ = nullptr;
-    HFONT controlFont_ = nullptr;
+    DisplayScale scale_;
+    HFONT font_ = nullptr;
+    SIZE windowSize_{};
     std::optional<StarFieldPicture> starField_;
     std::map<const TControl*, std::unique_ptr<ControlWidget>> widgets_;
     std::map<int, ControlWidget*> byId_;
     AccessibleNames names_;
-    HWND focusOnDeactivate_ = nullptr;
+    FocusMemory focus_{nullptr};
     std::optional<InvalidateBinding> refreshOnChange_;
 };

@@ -4,7 +4,6 @@
 
 #include "app/win32/Resources.h"
 
-#include <algorithm>
 
 namespace {
 std::optional<RgbImage> DecodeResource()
@@ -42,8 +41,8 @@ std::vector<unsigned char> BottomUpBgr(const RgbImage& picture)
 }
 }
 
-StarFieldPicture::StarFieldPicture(RECT area)
-    : area_(area)
+StarFieldPicture::StarFieldPicture(const ControlPlacement& placement)
+    : placement_(placement)
 {
 }
 
@@ -55,7 +54,7 @@ void StarFieldPicture::Decode()
         bgrRows_ = BottomUpBgr(*picture_);
 }
 
-void StarFieldPicture::Paint(HDC dc)
+void StarFieldPicture::Paint(HDC dc, const DisplayScale& scale)
 {
     if (!decoded_)
         Decode();
@@ -68,10 +67,13 @@ void StarFieldPicture::Paint(HDC dc)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    const int width = std::min<int>(picture_->Width, area_.right - area_.left);
-    const int height = std::min<int>(picture_->Height, area_.bottom - area_.top);
-    // The picture's top-left part, width x height, counted from the bottom
-    // row of the bottom-up bitmap.
-    SetDIBitsToDevice(dc, area_.left, area_.top, width, height, 0, picture_->Height - height, 0,
-        picture_->Height, bgrRows_.data(), &info, DIB_RGB_COLORS);
+    const RECT area = scale.Area(placement_);
+    const RECT drawn = scale.Area({placement_.Left, placement_.Top, picture_->Width, picture_->Height});
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    SetStretchBltMode(dc, scale.Dpi() == DisplayScale::Standard ? COLORONCOLOR : HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc, drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top, 0, 0,
+        picture_->Width, picture_->Height, bgrRows_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    RestoreDC(dc, saved);
 }

@@ -30,26 +30,44 @@ Win32Desktop::Win32Desktop(HWND applicationWindow)
 {
 }
 
+// A box shown before the main window exists is brought to the foreground:
+// the program has no window on the task bar yet, and a box left behind
+// another program's window (the first copy's, for the warning) would go
+// unseen.
+UINT Win32Desktop::ForegroundUntilMainWindow() const
+{
+    return mainWindow_ ? 0 : MB_SETFOREGROUND;
+}
+
 void Win32Desktop::ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK);
+    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONERROR | MB_OK | ForegroundUntilMainWindow());
 }
 
 // A message box with only an OK button closes with Enter and with Esc.
 void Win32Desktop::ShowWarningBox(const std::string& caption, const std::string& text)
 {
-    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(), MB_ICONWARNING | MB_OK);
+    MessageBoxA(applicationWindow_, text.c_str(), caption.c_str(),
+        MB_ICONWARNING | MB_OK | ForegroundUntilMainWindow());
 }
 
 namespace {
+bool OfThisProcess(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
 // The top-level windows, in Z order, from the first of the level of the
-// application window.
+// application window. Every window of this process belongs to this copy,
+// whatever made it.
 std::vector<TopLevelWindow> TopLevelWindows(HWND applicationWindow)
 {
     std::vector<TopLevelWindow> windows;
     for (HWND window = GetWindow(applicationWindow, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT)) {
         TopLevelWindow seen;
-        seen.BelongsToThisCopy = window == applicationWindow;
+        seen.BelongsToThisCopy = window == applicationWindow || OfThisProcess(window);
         seen.HasOwner = GetWindow(window, GW_OWNER) != nullptr;
         if (!seen.BelongsToThisCopy && !seen.HasOwner) {
             char title[TitleBufferSize] = {};

@@ -23,6 +23,8 @@ public:
     void SetMainWindow(HWND mainWindow);
 
 private:
+    UINT ForegroundUntilMainWindow() const;
+
     HWND applicationWindow_;
     HWND mainWindow_ = nullptr;
 };

@@ -47,6 +47,7 @@ int RunProgram(const std::string& title)
         return 0;
     MainWindow window(Form1, applicationWindow.Handle());
     desktop.SetMainWindow(window.Handle());
+    applicationWindow.SetMainWindow(window.Handle());
     window.ShowCentred();
     return RunMessageLoop(window.Handle());
 }

@@ -253,5 +253,23 @@ class WindowsProgram(unittest.TestCase):
                 self.new_folder()
 
 
+    def test_another_program_s_window_with_the_application_title_stops_the_start(self):
+        # The probe shows an unowned window titled "celestrix", the title
+        # celestrix.exe takes: taken for a running copy, though no copy runs.
+        self.write_catalogue()
+        holder = subprocess.Popen(
+            [os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], "hold", "celestrix"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(holder)
+        self.wait_for_window("celestrix", 60)
+        program = self.start()
+        box = self.wait_for_window("Warning", 60)
+        self.assertIn("Celestrix is already running!", self.texts("Warning"))
+        self.press_in(box, "Return")
+        self.assertEqual(program.wait(30), 0)
+        self.assertEqual(self.x.visible_windows("^" + MAIN_TITLE + "$"), [])
+        self.assertIsNone(holder.poll())
+
+
 if __name__ == "__main__":
     unittest.main()

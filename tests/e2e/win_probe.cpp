@@ -19,6 +19,15 @@
 //   win_probe send TITLE minimize|restore|disable|enable
 //                                   minimises, restores, disables or enables
 //                                   the window and returns once it is done
+//   win_probe layout TITLE          its client area's screen position and
+//                                   size, then for each visible child: left,
+//                                   top, width and height; then its density
+//                                   awareness: 0 unaware, 1 system, 2 per
+//                                   monitor
+//   win_probe hold TITLE            shows an unowned window titled TITLE, as
+//                                   another program would, until it is closed
+//   win_probe active TITLE          the title of the active window of its
+//                                   thread, and of the foreground window
 #include <windows.h>
 
 // The interface ids of oleacc.h, defined in this file.
@@ -149,6 +158,69 @@ int Send(HWND window, const std::string& what)
     return 2;
 }
 
+// The awareness is the one the window's process runs with, from its manifest.
+int PrintLayout(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        RECT area;
+        GetWindowRect(child, &area);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+        std::printf("%ld %ld %ld %ld\n", area.left, area.top, area.right - area.left, area.bottom - area.top);
+    }
+    std::printf("awareness %d\n", static_cast<int>(GetAwarenessFromDpiAwarenessContext(
+        GetWindowDpiAwarenessContext(window))));
+    return 0;
+}
+
+std::string TitleOf(HWND window)
+{
+    char text[1024] = {};
+    if (window)
+        GetWindowTextA(window, text, sizeof text);
+    return window ? text : "(none)";
+}
+
+int PrintActive(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return 1;
+    std::printf("%s\n%s\n", TitleOf(info.hwndActive).c_str(), TitleOf(GetForegroundWindow()).c_str());
+    return 0;
+}
+
+LRESULT CALLBACK HeldWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int Hold(const char* title)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = HeldWindowProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ProbeHeldWindow";
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+        0, 0, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (!window)
+        return 1;
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        DispatchMessageA(&message);
+    return 0;
+}
+
 int ListWindows()
 {
     for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -167,6 +239,8 @@ int main(int argc, char* argv[])
         return ListWindows();
     if (argc < 3)
         return 2;
+    if (command == "hold")
+        return Hold(argv[2]);
     const HWND window = VisibleTopLevel(argv[2]);
     if (!window)
         return 1;
@@ -195,6 +269,10 @@ int main(int argc, char* argv[])
     }
     if (command == "names")
         return PrintNames(window);
+    if (command == "layout")
+        return PrintLayout(window);
+    if (command == "active")
+        return PrintActive(window);
     if (command == "send" && argc == 4)
         return Send(window, argv[3]);
     if (command == "focus") {

@@ -8,6 +8,30 @@ target_link_libraries(win_probe PRIVATE oleacc ole32 oleaut32)
 add_executable(win_told_probe ${CMAKE_CURRENT_LIST_DIR}/win_told_probe.cpp)
 find_program(CELESTRIX_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine)
 
+# The Win32 layer's own windows in a test program: the guard among the
+# windows of this process and of another (the probe), the control font, and
+# the main window rescaled for another density.
+add_executable(win32_layer_tests ${CMAKE_CURRENT_LIST_DIR}/../Win32LayerTest.cpp)
+target_link_libraries(win32_layer_tests PRIVATE celestrix_win32 celestrix_test_support GTest::gtest_main)
+if(CMAKE_CROSSCOMPILING)
+  target_compile_definitions(win32_layer_tests PRIVATE CELESTRIX_WIN_PROBE="Z:$<TARGET_FILE:win_probe>")
+else()
+  target_compile_definitions(win32_layer_tests PRIVATE CELESTRIX_WIN_PROBE="$<TARGET_FILE:win_probe>")
+endif()
+add_dependencies(win32_layer_tests win_probe)
+# Windows need an X server under Wine: each run starts its own, in a Wine
+# prefix of these tests' own, and waits for the prefix's programs to end
+# before the server goes.
+find_program(CELESTRIX_XVFB_RUN xvfb-run)
+if(CELESTRIX_WINE64 AND CELESTRIX_XVFB_RUN)
+  set(WIN32_LAYER_EMULATOR
+    ${CELESTRIX_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-win32-layer" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml="
+    sh ${CMAKE_CURRENT_LIST_DIR}/wine_on_own_display.sh ${CELESTRIX_WINE64} ${CELESTRIX_WINESERVER})
+  set_target_properties(win32_layer_tests PROPERTIES CROSSCOMPILING_EMULATOR "${WIN32_LAYER_EMULATOR}")
+endif()
+gtest_discover_tests(win32_layer_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180 PROPERTIES LABELS display)
+
 set(E2E_WINDOWS_ENVIRONMENT
   "CELESTRIX_EXE=$<TARGET_FILE:celestrix>"
   "CELESTRIX_WIN_PROBE=$<TARGET_FILE:win_probe>"
@@ -42,6 +66,18 @@ add_test(NAME e2e_windows_told
   COMMAND python3 -m unittest -v test_windows_told
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows_told PROPERTIES ENVIRONMENT "${E2E_WINDOWS_TOLD_ENVIRONMENT}" TIMEOUT 600)
+
+# In Wine's virtual desktop, where Windows' own rules activate the windows:
+# the window at 96, 144 and 192 dots per inch, and the focus coming back.
+set(E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
+list(FILTER E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
+list(APPEND E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT
+  "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-virtual-desktop")
+add_test(NAME e2e_windows_virtual_desktop
+  COMMAND python3 -m unittest -v test_windows_virtual_desktop
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+set_tests_properties(e2e_windows_virtual_desktop PROPERTIES
+  ENVIRONMENT "${E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT}" TIMEOUT 600 LABELS display)
 
 # The zip for Windows users, as tools/build-windows.sh makes it.
 add_test(NAME windows_zip
