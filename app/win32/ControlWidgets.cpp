@@ -83,6 +83,7 @@ void EditBox::Place(const DisplayScale& scale, HFONT font)
 void EditBox::Refresh()
 {
     ShowEnabled(handle_, edit_.Enabled());
+    tip_.Show(handle_, edit_.Hint());
     if (WindowText(handle_) == edit_.Text())
         return;
     settingText_ = true;

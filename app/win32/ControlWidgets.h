@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Controls.h"
+#include "app/win32/ControlTip.h"
 #include "app/win32/DisplayScale.h"
 
 #include <windows.h>
@@ -56,6 +57,7 @@ private:
 
     TEdit& edit_;
     bool settingText_ = false;
+    ControlTip tip_;
 };
 
 class DropDownList : public ControlWidget {

@@ -84,6 +84,19 @@ class WhatTheProgramTells(test_windows.WindowsProgram):
         window = self.wait_for_main_window()
         return window, Listener(self)
 
+    def tip_over(self, window, control):
+        """The tooltip shown once the mouse rests over the control."""
+        self.x.xdotool("mousemove", "--window", window, *map(str, centre_of(control)))
+        tip = []
+
+        def shown():
+            result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_TIP_PROBE"], MAIN_TITLE],
+                                    env=self.env, capture_output=True, timeout=60)
+            tip[:] = [result.stdout.decode("cp1252").rstrip("\r\n")] if result.returncode == 0 else []
+            return bool(tip)
+        self.x.wait_for(shown, "a tooltip over " + control, 30)
+        return tip[0]
+
     def step(self, listener, action):
         mark = len(listener.heard)
         action()
@@ -105,6 +118,9 @@ class WhatTheProgramTells(test_windows.WindowsProgram):
         self.assertEqual(told, [LINK_WRITTEN])
         self.assertEqual(read_link_file(self.folder),
                          shortcut(query((b"05", b"40", b"59.0"), (b"-", b"02", b"27", b"30"))))
+
+        # The number box's tooltip shows the same result.
+        self.assertEqual(self.tip_over(window, "Edit8"), I_434)
 
         # Back to catalogue mode: the lookup it runs is told.
         self.assertEqual(self.step(listener, lambda: self.x.click(window, *centre_of("CheckBox1"))), [])

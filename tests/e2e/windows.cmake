@@ -6,6 +6,7 @@
 add_executable(win_probe ${CMAKE_CURRENT_LIST_DIR}/win_probe.cpp)
 target_link_libraries(win_probe PRIVATE oleacc ole32 oleaut32)
 add_executable(win_told_probe ${CMAKE_CURRENT_LIST_DIR}/win_told_probe.cpp)
+add_executable(win_tip_probe ${CMAKE_CURRENT_LIST_DIR}/win_tip_probe.cpp)
 find_program(CELESTRIX_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine)
 
 # The Win32 layer's own windows in a test program: the guard among the
@@ -61,7 +62,8 @@ set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_D
 set(E2E_WINDOWS_TOLD_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
 list(FILTER E2E_WINDOWS_TOLD_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
 list(APPEND E2E_WINDOWS_TOLD_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-told"
-  "CELESTRIX_WIN_TOLD_PROBE=$<TARGET_FILE:win_told_probe>")
+  "CELESTRIX_WIN_TOLD_PROBE=$<TARGET_FILE:win_told_probe>"
+  "CELESTRIX_WIN_TIP_PROBE=$<TARGET_FILE:win_tip_probe>")
 add_test(NAME e2e_windows_told
   COMMAND python3 -m unittest -v test_windows_told
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
