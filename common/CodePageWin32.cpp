@@ -28,19 +28,15 @@ private:
 };
 
 // UTF-16 for UTF-8 text, a malformed stretch becoming one U+FFFD, which no
-// ANSI code page holds.
+// ANSI code page holds; so does a character past U+FFFF, which none holds
+// either, so that it gives one "?", not two.
 std::wstring Utf8ToWide(std::string_view utf8)
 {
     std::wstring wide;
     wide.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t character = NextUtf8CodePoint(utf8, pos).value_or(U'\uFFFD');
-        if (character < 0x10000) {
-            wide += static_cast<wchar_t>(character);
-        } else {
-            wide += static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-        }
+        wide += static_cast<wchar_t>(character < 0x10000 ? character : U'\uFFFD');
     }
     return wide;
 }
@@ -100,8 +96,9 @@ std::string WindowsCodePage::ToLower(std::string_view bytes) const
 
 std::unique_ptr<CodePage> MakeCodePage(unsigned number)
 {
+    // The numbers below 4 name no code page but the current ones (CP_ACP, ...).
     CPINFO info;
-    if (!GetCPInfo(number, &info) || info.MaxCharSize != 1)
+    if (number < 4 || !GetCPInfo(number, &info) || info.MaxCharSize != 1)
         throw std::invalid_argument("no single-byte code page " + std::to_string(number));
     return std::make_unique<WindowsCodePage>(number, number);
 }

@@ -31,6 +31,15 @@ add_test(NAME e2e_windows_desktop
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_DESKTOP_ENVIRONMENT}" TIMEOUT 600)
 
+# language.txt as Windows users save it, in a Wine prefix of its own.
+set(E2E_WINDOWS_LANGUAGE_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
+list(FILTER E2E_WINDOWS_LANGUAGE_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
+list(APPEND E2E_WINDOWS_LANGUAGE_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-language")
+add_test(NAME e2e_windows_language
+  COMMAND python3 -m unittest -v test_windows_language
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
+set_tests_properties(e2e_windows_language PROPERTIES ENVIRONMENT "${E2E_WINDOWS_LANGUAGE_ENVIRONMENT}" TIMEOUT 600)
+
 # The zip for Windows users, as tools/build-windows.sh makes it.
 add_test(NAME windows_zip
   COMMAND python3 -m unittest -v test_windows_zip
