@@ -52,13 +52,19 @@ class WindowsLanguageFile(unittest.TestCase):
         cls.x.__exit__(None, None, None)
 
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="celestrix-wine-language-")
-        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.processes = []
         self.addCleanup(self.end_programs)
 
     def end_programs(self):
+        """Ends every program of this Wine prefix, the probe's included."""
         subprocess.run([os.environ["CELESTRIX_WINESERVER"], "-k"], env=self.env, check=False)
-        subprocess.run([os.environ["CELESTRIX_WINESERVER"], "-w"], env=self.env, check=False, timeout=60)
+        for process in self.processes:
+            try:
+                process.wait(20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
 
     def probe(self, *args):
         result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], *args],
@@ -66,16 +72,19 @@ class WindowsLanguageFile(unittest.TestCase):
         return None if result.returncode != 0 else result.stdout.decode("cp1252").replace("\r\n", "\n")
 
     def captions_shown(self, language_file):
-        """The texts of the main window's controls with that language.txt."""
-        with open(os.path.join(self.folder, "m_ngc_ic.txt"), "wb") as f:
+        """The texts of the main window's controls with that language.txt,
+        in a folder of their own."""
+        folder = tempfile.mkdtemp(prefix="celestrix-wine-language-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "m_ngc_ic.txt"), "wb") as f:
             f.write(SMALL_CATALOGUE)
-        with open(os.path.join(self.folder, "language.txt"), "wb") as f:
+        with open(os.path.join(folder, "language.txt"), "wb") as f:
             f.write(language_file)
-        exe = os.path.join(self.folder, "celestrix.exe")
+        exe = os.path.join(folder, "celestrix.exe")
         shutil.copyfile(os.environ["CELESTRIX_EXE"], exe)
-        process = subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=self.folder, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(process.wait, 30)
+        self.processes.append(subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=folder, env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.x.wait_for_window("^" + MAIN_TITLE.replace(".", r"\.") + "$", 120)
         texts = []
 
         def lookup_done():
