@@ -303,6 +303,35 @@ class CodePageOfTheLocale(unittest.TestCase):
                 self.assertIn(("push button", "Generate link"), contents)
                 self.assertEqual(link, M1_LINK)
 
+    def test_the_application_title_and_the_lock_are_named_in_the_code_page_of_the_locale(self):
+        # The title is the executable's name lower-cased after its first
+        # letter; the missing catalogue's error box bears it.
+        cases = [
+            ("Polish", "pl_PL.UTF-8", "\u0141\u00d3D\u0179", "\u0141\u00f3d\u017a"),
+            ("Russian", "ru_RU.UTF-8", "\u0417\u0412\u0415\u0417\u0414\u0410", "\u0417\u0432\u0435\u0437\u0434\u0430"),
+            ("Greek", "el_GR.UTF-8", "\u0391\u03a3\u03a4\u03a1\u039f", "\u0391\u03c3\u03c4\u03c1\u03bf"),
+            ("Polish in a Western locale", "en_US.UTF-8", "\u0141\u00d3D\u0179", "?\u00f3d?"),
+        ]
+        for name, locale, file_name, title in cases:
+            with self.subTest(name):
+                folder = tempfile.mkdtemp(prefix="celestrix-title-")
+                self.addCleanup(shutil.rmtree, folder, True)
+                executable = os.path.join(folder, file_name)
+                shutil.copy2(program_path(), executable)
+                runtime = os.path.join(folder, "runtime")
+                os.mkdir(runtime, 0o700)
+                env = self.locales.env({"LANG": locale})
+                env["XDG_RUNTIME_DIR"] = runtime
+                program = Program(self.session, executable=executable, env=env)
+                self.addCleanup(program.__exit__, None, None, None)
+                program.start()
+                box = self.session.wait_for_window("^" + title.replace("?", r"\?") + "$")
+                self.assertEqual(os.listdir(runtime), ["celestrix-%s.lock" % title])
+                self.session.xdotool("windowfocus", "--sync", box)
+                self.session.key("Return")
+                self.session.wait_for_window(MAIN_TITLE)
+                program.stop()
+
     def test_every_shipped_translation_relabels_the_window_in_its_locale(self):
         self.assertEqual(sorted(os.listdir(os.path.join(source_dir(), "data", "languages"))), sorted(SHIPPED))
         for folder, locale in SHIPPED.items():
