@@ -3,7 +3,9 @@
 """language.txt as Windows users save it, read by celestrix.exe under Wine:
 Notepad's UTF-8 with and without a byte-order mark, an ANSI file, and bytes
 that are not UTF-8. win_probe.exe reads the captions back in the ANSI code
-page, which is Windows-1252 here, as on a Western Windows."""
+page: Windows-1252, as on a Western Windows; and 1250 and 1251, as on a
+Polish and a Russian Windows, for which Wine takes the code page from the
+locale."""
 
 import os
 import shutil
@@ -66,14 +68,21 @@ class WindowsLanguageFile(unittest.TestCase):
                 process.wait()
         self.processes = []
 
-    def probe(self, *args):
+    def probe(self, env, code_page, *args):
         result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], *args],
-                                env=self.env, capture_output=True, timeout=60)
-        return None if result.returncode != 0 else result.stdout.decode("cp1252").replace("\r\n", "\n")
+                                env=env, capture_output=True, timeout=60)
+        return None if result.returncode != 0 else result.stdout.decode(code_page).replace("\r\n", "\n")
 
-    def captions_shown(self, language_file):
+    def captions_shown(self, language_file, locale=None, code_page="cp1252"):
         """The texts of the main window's controls with that language.txt,
-        in a folder of their own."""
+        in a folder of their own, with Wine in that locale (made here)."""
+        env = dict(self.env)
+        if locale:
+            locales = tempfile.mkdtemp(prefix="celestrix-locales-")
+            self.addCleanup(shutil.rmtree, locales, True)
+            subprocess.run(["localedef", "-i", locale.split(".")[0], "-f", "UTF-8", os.path.join(locales, locale)],
+                           check=True, capture_output=True)
+            env.update({"LOCPATH": locales, "LC_ALL": locale})
         folder = tempfile.mkdtemp(prefix="celestrix-wine-language-")
         self.addCleanup(shutil.rmtree, folder, True)
         with open(os.path.join(folder, "m_ngc_ic.txt"), "wb") as f:
@@ -82,13 +91,13 @@ class WindowsLanguageFile(unittest.TestCase):
             f.write(language_file)
         exe = os.path.join(folder, "celestrix.exe")
         shutil.copyfile(os.environ["CELESTRIX_EXE"], exe)
-        self.processes.append(subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=folder, env=self.env,
+        self.processes.append(subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=folder, env=env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.x.wait_for_window("^" + MAIN_TITLE.replace(".", r"\.") + "$", 120)
         texts = []
 
         def lookup_done():
-            out = self.probe("texts", MAIN_TITLE)
+            out = self.probe(env, code_page, "texts", MAIN_TITLE)
             texts[:] = [] if out is None else out.split("\n")[:-1]
             return "05" in texts
 
@@ -126,6 +135,18 @@ class WindowsLanguageFile(unittest.TestCase):
                 shown = self.captions_shown(UTF8_MARK + utf8)
                 for caption in captions:
                     self.assertIn(caption.encode("cp1252", errors="replace").decode("cp1252"), shown)
+
+    @unittest.skipUnless(shutil.which("localedef"), "needs localedef")
+    def test_a_polish_or_russian_windows_shows_its_translation_in_its_own_letters(self):
+        folder = os.path.join(os.environ["CELESTRIX_SOURCE_DIR"], "data", "languages")
+        for language, locale, code_page in (("pl", "pl_PL.UTF-8", "cp1250"), ("ru", "ru_RU.UTF-8", "cp1251")):
+            with self.subTest(language):
+                with open(os.path.join(folder, language, "language.txt"), "rb") as f:
+                    utf8 = f.read()
+                shown = self.captions_shown(UTF8_MARK + utf8, locale, code_page)
+                for caption in utf8.decode("utf-8").split("\r\n")[:7]:
+                    self.assertIn(caption, shown)
+        self.end_programs()
 
 
 if __name__ == "__main__":
