@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <iconv.h>
 #include <locale.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
