@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/LanguageFile.h"
 
-#include "common/Cp1252.h"
+#include "common/CodePage.h"
 #include "common/TextFile.h"
 #include "common/Trim.h"
 #include "common/Utf8.h"
@@ -14,20 +14,10 @@
 namespace {
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-#ifdef _WIN32
-// Windows shows the file's bytes in its ANSI code page, the one its editors
-// save translations in.
-constexpr bool ReadsUtf8Files = false;
-#else
-// Linux editors save UTF-8, the system's own encoding; the window holds
-// Windows-1252.
-constexpr bool ReadsUtf8Files = true;
-#endif
-
 // Whether the file whose first lines were read, and which has no UTF-8
 // byte-order mark, is UTF-8: well-formed throughout, the rest of it included,
-// with at least one character beyond ASCII. Any other file, the shipped
-// translations among them, is Windows-1252 already.
+// with at least one character beyond ASCII. Any other file is taken to be in
+// the program's code page already, as Windows takes an ANSI file.
 bool WrittenInUtf8(const std::vector<std::string>& firstLines, TextFileReader& file)
 {
     Utf8Evidence evidence;
@@ -41,8 +31,9 @@ bool WrittenInUtf8(const std::vector<std::string>& firstLines, TextFileReader& f
 }
 
 // The first count lines of the file, as the window holds them: a file marked
-// as UTF-8, or found to be it, loses its mark and is converted, characters
-// Windows-1252 lacks becoming "?".
+// as UTF-8, or found to be it, loses its mark and is converted into the
+// program's code page, characters it lacks becoming "?". Linux editors save
+// UTF-8, and so does Notepad, with a mark or without.
 std::vector<std::string> ReadLines(const std::string& fileName, std::size_t count)
 {
     TextFileReader file(fileName);
@@ -50,11 +41,11 @@ std::vector<std::string> ReadLines(const std::string& fileName, std::size_t coun
     for (auto& line : lines)
         file.ReadLine(line);
     const bool marked = !lines.empty() && lines.front().starts_with(Utf8ByteOrderMark);
-    if (ReadsUtf8Files && (marked || WrittenInUtf8(lines, file))) {
+    if (marked || WrittenInUtf8(lines, file)) {
         if (marked)
             lines.front().erase(0, Utf8ByteOrderMark.size());
         for (auto& line : lines)
-            line = Utf8ToCp1252(line);
+            line = ActiveCodePage().FromUtf8(line);
     }
     file.Close();
     return lines;

@@ -15,7 +15,7 @@ bool LanguageFileExists(const std::string& fileName = LanguageFileName);
 
 // Gives each control, in order, the next line of the file, trimmed, as its
 // caption; lines past the end of the file are empty, lines past the last
-// control are only looked at for the file's encoding: on Linux a file in
-// UTF-8 is converted to Windows-1252, any other taken as Windows-1252. Raises
+// control are only looked at for the file's encoding: a file in UTF-8 is
+// converted to the program's code page, any other taken as in it. Raises
 // IoError at the failing step, before any caption changes.
 void ReadCaptions(std::span<TCaptionedControl* const> controls, const std::string& fileName = LanguageFileName);

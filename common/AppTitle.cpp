@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "common/AppTitle.h"
 
-#include "common/Cp1252.h"
+#include "common/CodePage.h"
 
 namespace {
 std::string_view FileNameOf(std::string_view path)
@@ -20,8 +20,7 @@ std::string ApplicationTitle(std::string_view executablePath)
 {
     std::string_view name = FileNameOf(executablePath);
     name = name.substr(0, name.find('.'));
-    std::string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i)
-        title[i] = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(title[i])));
-    return title;
+    if (name.empty())
+        return {};
+    return std::string(name.substr(0, 1)) + ActiveCodePage().ToLower(name.substr(1));
 }

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
+
+#ifndef _WIN32
+// The cases are written for a Western locale's code page, Windows-1252,
+// whatever locale the tests run in; the code page is chosen at first use.
+[[maybe_unused]] const bool WesternLocale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
+#endif
 
 TEST(ApplicationTitle, ComesFromTheExecutablesFileName)
 {

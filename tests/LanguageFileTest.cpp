@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,12 @@
 #endif
 
 namespace {
+
+#ifndef _WIN32
+// The cases are written for a Western locale's code page, Windows-1252,
+// whatever locale the tests run in; the code page is chosen at first use.
+[[maybe_unused]] const bool WesternLocale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
+#endif
 
 struct FileCase {
     const char* name;
@@ -45,9 +52,8 @@ std::vector<FileCase> FileCases()
     };
 }
 
-#ifndef _WIN32
-// Linux editors save UTF-8; Windows-1252 is what the window holds. The whole
-// file decides how it is read.
+// Linux editors save UTF-8, and so does Notepad; Windows-1252 is what the
+// window holds. The whole file decides how it is read.
 std::vector<FileCase> EncodingCases()
 {
     const std::string german = "Link erzeugen\r\nLink \xC3\xB6" "ffnen\r\nVersion\r\nBildfeld\r\nKatalog\r\n"
@@ -76,7 +82,6 @@ std::vector<FileCase> EncodingCases()
             "\xEF\xBB\xBF\xC3\xB6\xFF\r\n\xE2\x82\r\n", {"\xF6?", "?", "", "", "", "", ""}},
     };
 }
-#endif
 
 TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
 {
@@ -108,14 +113,13 @@ TEST(LanguageFile, WithoutAFileOfThatNameTheBuiltInCaptionsStay)
     }
 }
 
-// On Linux a UTF-8 file is converted and any other read as Windows-1252.
+// A UTF-8 file is converted and any other read as Windows-1252, the code page
+// of a Western locale (and of Wine's, under which the Windows build's tests run).
 TEST(LanguageFile, RelabelsTheControlsLineByLineThenTheCatalogueLoads)
 {
     std::vector<FileCase> cases = FileCases();
-#ifndef _WIN32
     const std::vector<FileCase> encodings = EncodingCases();
     cases.insert(cases.end(), encodings.begin(), encodings.end());
-#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/InstanceLock.h"
 
-#include "common/Cp1252.h"
+#include "app/qt/QtText.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -15,7 +15,7 @@
 std::string InstanceLockPath(const std::string& applicationTitle)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString name = QStringLiteral("celestrix-%1.lock").arg(QString::fromStdString(Cp1252ToUtf8(applicationTitle)));
+    const QString name = QStringLiteral("celestrix-%1.lock").arg(ToQString(applicationTitle));
     return QDir(folder).filePath(name).toStdString();
 }
 

@@ -23,5 +23,6 @@ private:
     bool heldByAnother_ = false;
 };
 
-// The lock file's path for an application title.
+// The lock file's path for an application title, whose bytes are read in the
+// program's code page.
 std::string InstanceLockPath(const std::string& applicationTitle);

@@ -2,24 +2,19 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/QtText.h"
 
-#include "common/Cp1252.h"
+#include "common/CodePage.h"
 
-#include <QList>
+#include <QByteArray>
 
 QString ToQString(const std::string& bytes)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes)
-        text += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c))));
-    return text;
+    return QString::fromStdString(ActiveCodePage().ToUtf8(bytes));
 }
 
+// A lone surrogate, which UTF-8 cannot carry, turns into U+FFFD on the way
+// and so into "?".
 std::string FromQString(const QString& text)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const char32_t codePoint : text.toUcs4())
-        bytes += static_cast<char>(UnicodeToCp1252(codePoint));
-    return bytes;
+    const QByteArray utf8 = text.toUtf8();
+    return ActiveCodePage().FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// The program's Windows-1252 bytes as Qt's Unicode text, and back; a
-// character Windows-1252 cannot hold becomes "?".
+// The program's 8-bit text, in its code page (ActiveCodePage), as Qt's
+// Unicode text, and back; a character the code page cannot hold becomes "?".
 QString ToQString(const std::string& bytes);
 std::string FromQString(const QString& text);

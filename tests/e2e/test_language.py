@@ -111,7 +111,10 @@ class Utf8LanguageFile(unittest.TestCase):
         self.addCleanup(self.bus.__exit__, None, None, None)
 
     def window_with(self, language_file):
-        program = Program(self.session, env=self.bus.env())
+        # A Western locale, whose code page is Windows-1252, whatever the machine's.
+        env = self.bus.env()
+        env["LC_ALL"] = "C.UTF-8"
+        program = Program(self.session, env=env)
         self.addCleanup(program.__exit__, None, None, None)
         program.write("m_ngc_ic.txt", SMALL_CATALOGUE)
         program.write("language.txt", language_file)
@@ -121,15 +124,16 @@ class Utf8LanguageFile(unittest.TestCase):
         program.stop()
         return contents
 
-    def test_the_german_translation_saved_in_utf8_shows_as_the_shipped_one(self):
+    def test_the_german_translation_saved_in_windows_1252_shows_as_the_shipped_one(self):
         with open(os.path.join(source_dir(), "data", "languages", "de", "language.txt"), "rb") as f:
             shipped = f.read()
-        utf8 = shipped.decode("cp1252").encode("utf-8")
-        self.assertNotEqual(utf8, shipped)
+        windows1252 = shipped.decode("utf-8").encode("cp1252")
+        self.assertNotEqual(windows1252, shipped)
         expected = self.window_with(shipped)
         self.assertIn(("push button", "Link \u00f6ffnen"), expected)
         self.assertIn(("label", "Delta (+ oder -, \u00b0, ', \"):"), expected)
-        for name, language_file in (("UTF-8", utf8), ("UTF-8 with a byte-order mark", b"\xef\xbb\xbf" + utf8)):
+        for name, language_file in (("Windows-1252", windows1252),
+                                    ("UTF-8 with a byte-order mark", b"\xef\xbb\xbf" + shipped)):
             with self.subTest(name):
                 self.assertEqual(self.window_with(language_file), expected)
 

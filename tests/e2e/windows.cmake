@@ -46,40 +46,32 @@ add_test(NAME e2e_windows
   WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
 set_tests_properties(e2e_windows PROPERTIES ENVIRONMENT "${E2E_WINDOWS_ENVIRONMENT}" TIMEOUT 600)
 
+# A suite beside e2e_windows, in a Wine prefix of its own so that it can run
+# at the same time; the arguments after the suite's name go into its
+# environment.
+function(add_windows_suite suite)
+  set(environment ${E2E_WINDOWS_ENVIRONMENT})
+  list(FILTER environment EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
+  list(APPEND environment "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-${suite}" ${ARGN})
+  add_test(NAME e2e_windows_${suite}
+    COMMAND python3 -m unittest -v test_windows_${suite}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set_tests_properties(e2e_windows_${suite} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+endfunction()
+
 # The same program as a user meets it on a desktop: the browser behind "Open
 # link", the digits in the boxes, the keys, the names screen readers announce.
-# A Wine prefix of its own, so that it runs beside the suite above.
-set(E2E_WINDOWS_DESKTOP_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
-list(FILTER E2E_WINDOWS_DESKTOP_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
-list(APPEND E2E_WINDOWS_DESKTOP_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-desktop")
-add_test(NAME e2e_windows_desktop
-  COMMAND python3 -m unittest -v test_windows_desktop
-  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(e2e_windows_desktop PROPERTIES ENVIRONMENT "${E2E_WINDOWS_DESKTOP_ENVIRONMENT}" TIMEOUT 600)
-
-# What the program tells screen readers through its live region. A Wine
-# prefix of its own, so that it runs beside the suites above.
-set(E2E_WINDOWS_TOLD_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
-list(FILTER E2E_WINDOWS_TOLD_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
-list(APPEND E2E_WINDOWS_TOLD_ENVIRONMENT "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-told"
+add_windows_suite(desktop)
+# What the program tells screen readers through its live region and tooltip.
+add_windows_suite(told
   "CELESTRIX_WIN_TOLD_PROBE=$<TARGET_FILE:win_told_probe>"
   "CELESTRIX_WIN_TIP_PROBE=$<TARGET_FILE:win_tip_probe>")
-add_test(NAME e2e_windows_told
-  COMMAND python3 -m unittest -v test_windows_told
-  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(e2e_windows_told PROPERTIES ENVIRONMENT "${E2E_WINDOWS_TOLD_ENVIRONMENT}" TIMEOUT 600)
-
+# language.txt as Windows users save it.
+add_windows_suite(language)
 # In Wine's virtual desktop, where Windows' own rules activate the windows:
 # the window at 96, 144 and 192 dots per inch, and the focus coming back.
-set(E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT ${E2E_WINDOWS_ENVIRONMENT})
-list(FILTER E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT EXCLUDE REGEX "^CELESTRIX_WINEPREFIX=")
-list(APPEND E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT
-  "CELESTRIX_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-virtual-desktop")
-add_test(NAME e2e_windows_virtual_desktop
-  COMMAND python3 -m unittest -v test_windows_virtual_desktop
-  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(e2e_windows_virtual_desktop PROPERTIES
-  ENVIRONMENT "${E2E_WINDOWS_VIRTUAL_DESKTOP_ENVIRONMENT}" TIMEOUT 600 LABELS display)
+add_windows_suite(virtual_desktop)
+set_tests_properties(e2e_windows_virtual_desktop PROPERTIES LABELS display)
 
 # The zip for Windows users, as tools/build-windows.sh makes it.
 add_test(NAME windows_zip

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 #include "RecordingDesktop.h"
 #include "app/Unit1.h"
-#include "common/Cp1252.h"
+#include "common/CodePage.h"
 
 #include <array>
 #include <cstdint>
@@ -74,7 +74,7 @@ std::vector<std::string> ExpectedCaptionLines(std::string_view bytes)
         lines.front().erase(0, 3);
     if (marked || (utf8 && beyondAscii)) {
         for (auto& line : lines)
-            line = Utf8ToCp1252(line);
+            line = ActiveCodePage().FromUtf8(line);
     }
     return lines;
 }

@@ -69,7 +69,7 @@ class InstalledFiles(unittest.TestCase):
         ] + [
             (("share", "celestrix", "languages", language, "language.txt"),
              ("data", "languages", language, "language.txt"))
-            for language in ("de", "fr", "es")
+            for language in ("de", "fr", "es", "pl", "cs", "ru", "it", "nl", "pt")
         ]
         for installed_parts, source_parts in copies:
             with self.subTest(os.path.join(*installed_parts)):

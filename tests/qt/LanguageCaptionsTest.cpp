@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Celestrix developers
-// The captions on the real widgets: a language file's lines shown as
-// Windows-1252 text; the translations shipped in data/languages/ (each a
+// The captions on the real widgets: a language file's lines shown in the
+// program's code page; the translations shipped in data/languages/ (each a
 // language.txt a user copies beside the catalogue), their bytes and what the
 // window does with them; and whether every caption, the built-in ones
 // included, fits its control in the window's font.
@@ -13,7 +13,7 @@
 #include "app/Unit1.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/MainWindow.h"
-#include "common/Cp1252.h"
+#include "common/CodePage.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -25,11 +25,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
+
+// These tests run in a Western locale, whose code page is Windows-1252,
+// whatever locale the tests are started in (the code page is chosen at first
+// use, after this). The window in the other code pages is tested on the real
+// program, under their locales.
+[[maybe_unused]] const bool WesternLocale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
 
 // The controls a language file relabels, in the order of its lines.
 std::array<const TCaptionedControl*, 7> RelabelledControls(const TForm1& form)
@@ -39,22 +46,57 @@ std::array<const TCaptionedControl*, 7> RelabelledControls(const TForm1& form)
 
 struct Language {
     const char* folder; // under data/languages/; empty: the built-in captions
-    Captions captions;
+    std::array<const char*, 7> captions; // UTF-8
 };
 
-const Language BuiltIn = {"", BuiltInCaptions};
+const Language BuiltIn = {"",
+    {"Generate link", "Open link", "Version", "Field of view", "Catalog", "Alpha (H,M,S):",
+        "Delta (+ or -, \u00b0, ', \"):"}};
 
 const Language Shipped[] = {
     {"de",
-        {"Link erzeugen", "Link \xF6" "ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
-            "Delta (+ oder -, \xB0, ', \"):"}},
+        {"Link erzeugen", "Link \u00f6ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
+            "Delta (+ oder -, \u00b0, ', \"):"}},
     {"fr",
-        {"G\xE9n\xE9rer le lien", "Ouvrir le lien", "Version", "Champ de vue", "Catalogue", "Alpha (h,m,s) :",
-            "Delta (+ ou -, \xB0, ', \") :"}},
+        {"G\u00e9n\u00e9rer le lien", "Ouvrir le lien", "Version", "Champ de vue", "Catalogue", "Alpha (h,m,s) :",
+            "Delta (+ ou -, \u00b0, ', \") :"}},
     {"es",
-        {"Generar enlace", "Abrir enlace", "Versi\xF3n", "Campo visual", "Cat\xE1logo", "Alfa (h,m,s):",
-            "Delta (+ o -, \xB0, ', \"):"}},
+        {"Generar enlace", "Abrir enlace", "Versi\u00f3n", "Campo visual", "Cat\u00e1logo", "Alfa (h,m,s):",
+            "Delta (+ o -, \u00b0, ', \"):"}},
+    {"pl",
+        {"Generuj \u0142\u0105cze", "Otw\u00f3rz \u0142\u0105cze", "Wersja", "Pole widzenia", "Katalog",
+            "Rekt. (h, m, s):", "Dekl. (+ lub -, \u00b0, ', \"):"}},
+    {"cs",
+        {"Vytvo\u0159it odkaz", "Otev\u0159\u00edt odkaz", "Verze", "Zorn\u00e9 pole", "Katalog",
+            "Rekt. (h, m, s):", "Dekl. (+ nebo -, \u00b0, ', \"):"}},
+    {"ru",
+        {"\u0421\u043e\u0437\u0434\u0430\u0442\u044c \u0441\u0441\u044b\u043b\u043a\u0443",
+            "\u041e\u0442\u043a\u0440\u044b\u0442\u044c \u0441\u0441\u044b\u043b\u043a\u0443",
+            "\u0412\u0435\u0440\u0441\u0438\u044f", "\u041f\u043e\u043b\u0435 \u0437\u0440\u0435\u043d\u0438\u044f",
+            "\u041a\u0430\u0442\u0430\u043b\u043e\u0433",
+            "\u041f\u0440. \u0432\u043e\u0441\u0445. (\u0447, \u043c, \u0441):",
+            "\u0421\u043a\u043b. (+ \u0438\u043b\u0438 -, \u00b0, ', \"):"}},
+    {"it",
+        {"Genera link", "Apri link", "Versione", "Campo visivo", "Catalogo", "AR (h, m, s):",
+            "Dec. (+ o -, \u00b0, ', \"):"}},
+    {"nl",
+        {"Link maken", "Link openen", "Versie", "Beeldveld", "Catalogus", "RK (u, m, s):",
+            "Dec. (+ of -, \u00b0, ', \"):"}},
+    {"pt",
+        {"Gerar link", "Abrir link", "Vers\u00e3o", "Campo de vis\u00e3o", "Cat\u00e1logo", "AR (h, m, s):",
+            "Dec. (+ ou -, \u00b0, ', \"):"}},
 };
+
+// The captions as the window holds them in Windows-1252: a letter it lacks is
+// "?".
+Captions InWindows1252(const Language& language)
+{
+    const auto western = MakeCodePage(1252);
+    Captions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = western->FromUtf8(language.captions[i]);
+    return captions;
+}
 
 const char* NameOf(const Language& language)
 {
@@ -139,75 +181,100 @@ void ExpectCaptionsShown(const std::string& fileBytes)
 
 class ShippedLanguageFile : public ::testing::TestWithParam<Language> {};
 
-TEST_P(ShippedLanguageFile, HoldsSevenWindows1252LinesEndingInCrLf)
+// UTF-8 without a byte-order mark, as Linux editors save it; the zip for
+// Windows adds the mark.
+TEST_P(ShippedLanguageFile, HoldsSevenUtf8LinesEndingInCrLf)
 {
     std::string expected;
-    for (const auto& caption : GetParam().captions)
-        expected += caption + "\r\n";
+    for (const char* caption : GetParam().captions)
+        expected += std::string(caption) + "\r\n";
     EXPECT_EQ(ShippedFile(GetParam()), expected);
 }
 
+// In a Western locale the German, French and Spanish captions read as they
+// always have; the other languages' letters that Windows-1252 lacks are "?".
 TEST_P(ShippedLanguageFile, RelabelsTheSevenControlsAndTheCatalogueStillLoads)
 {
     StartedWithLanguage started(GetParam());
     EXPECT_TRUE(started.desktop.errorBoxes.empty());
-    EXPECT_EQ(CaptionsOf(started.form), GetParam().captions);
+    EXPECT_EQ(CaptionsOf(started.form), InWindows1252(GetParam()));
     EXPECT_EQ(started.form.Edit3.Text(), "05");
     EXPECT_EQ(started.form.Edit5.Text(), "22");
 }
 
-// A user who opens the translation in a Linux editor and saves it gets UTF-8.
-TEST_P(ShippedLanguageFile, SavedAgainInUtf8RelabelsTheControlsTheSame)
-{
-    TempFolder folder;
-    folder.Write("m_ngc_ic.txt", SmallCatalogue);
-    folder.Write("language.txt", Cp1252ToUtf8(ShippedFile(GetParam())));
-    RecordingDesktop desktop;
-    TForm1 form(desktop, "celestrix");
-    form.Create();
-    EXPECT_TRUE(desktop.errorBoxes.empty());
-    EXPECT_EQ(CaptionsOf(form), GetParam().captions);
-}
-
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, ::testing::ValuesIn(Shipped), TestNameOf);
+
+TEST(ShippedLanguageFiles, ReadInAWesternLocaleAsTheyAlwaysHave)
+{
+    const std::pair<const char*, Captions> before[] = {
+        {"de",
+            {"Link erzeugen", "Link \xF6" "ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
+                "Delta (+ oder -, \xB0, ', \"):"}},
+        {"fr",
+            {"G\xE9n\xE9rer le lien", "Ouvrir le lien", "Version", "Champ de vue", "Catalogue", "Alpha (h,m,s) :",
+                "Delta (+ ou -, \xB0, ', \") :"}},
+        {"es",
+            {"Generar enlace", "Abrir enlace", "Versi\xF3n", "Campo visual", "Cat\xE1logo", "Alfa (h,m,s):",
+                "Delta (+ o -, \xB0, ', \"):"}},
+    };
+    for (const auto& [folder, captions] : before) {
+        SCOPED_TRACE(folder);
+        StartedWithLanguage started(Language{folder, {}});
+        EXPECT_EQ(CaptionsOf(started.form), captions);
+        // Saved again in Windows-1252, as a Windows editor saves it.
+        TempFolder again;
+        again.Write("m_ngc_ic.txt", SmallCatalogue);
+        again.Write("language.txt", MakeCodePage(1252)->FromUtf8(ShippedFile(Language{folder, {}})));
+        RecordingDesktop desktop;
+        TForm1 form(desktop, "celestrix");
+        form.Create();
+        EXPECT_EQ(CaptionsOf(form), captions);
+    }
+}
 
 class CaptionsInTheWindow : public ::testing::TestWithParam<Language> {};
 
+// Each caption is measured as its language's locale shows it: in the widget's
+// own font and area, whatever code page these tests run in.
 TEST_P(CaptionsInTheWindow, EachFitsItsTwentyOnePixelControlInTheWindowsFont)
 {
     StartedWithLanguage started(GetParam());
     MainWindow window(started.form);
     const QStringList families = ControlFont().families();
-    for (const TCaptionedControl* control : RelabelledControls(started.form)) {
-        const std::string& name = control->Name();
-        const QWidget* widget = window.Widget(*control);
-        ASSERT_EQ(widget->height(), control->Placement().Height) << name;
+    const auto relabelled = RelabelledControls(started.form);
+    for (std::size_t i = 0; i < relabelled.size(); ++i) {
+        const std::string& name = relabelled[i]->Name();
+        const QWidget* widget = window.Widget(*relabelled[i]);
+        ASSERT_EQ(widget->height(), relabelled[i]->Placement().Height) << name;
         ASSERT_TRUE(families.contains(QFontInfo(widget->font()).family()))
             << name << " is drawn in " << QFontInfo(widget->font()).family().toStdString()
             << ", none of the window's fonts is installed";
 
+        const QString caption = QString::fromUtf8(GetParam().captions[i]);
         const QRect area = CaptionArea(widget);
-        const QSize text = QFontMetrics(widget->font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic,
-            CaptionShown(widget));
-        EXPECT_LE(text.width(), area.width()) << name << " \"" << CaptionShown(widget).toStdString() << "\"";
+        const QSize text = QFontMetrics(widget->font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+        EXPECT_LE(text.width(), area.width()) << name << " \"" << caption.toStdString() << "\"";
         EXPECT_LE(text.height(), area.height()) << name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionsInTheWindow,
-    ::testing::Values(BuiltIn, Shipped[0], Shipped[1], Shipped[2]), TestNameOf);
+    ::testing::Values(BuiltIn, Shipped[0], Shipped[1], Shipped[2], Shipped[3], Shipped[4], Shipped[5], Shipped[6],
+        Shipped[7], Shipped[8]),
+    TestNameOf);
 
-// The file's bytes are Windows-1252 text: E9 shows as "é", 80 as "€". The
-// same text saved in UTF-8, as Linux editors save it, with or without a
-// byte-order mark, shows the same.
+// The file's bytes are Windows-1252 text: E9 shows as "\u00e9", 80 as
+// "\u20ac". The same text saved in UTF-8, as Linux editors save it, with or
+// without a byte-order mark, shows the same.
 TEST(LanguageCaptions, TheWindowShowsTheFilesLinesAsWindows1252OrUtf8Text)
 {
     const std::string windows1252 = "Cr\xE9" "er le lien\r\nOuvrir\r\n\x80 version\r\nChamp \xB0\r\nCatalogue\r\n"
                                     "\xC0lpha\r\n\xD0\xE9lta \x93\x94\r\n";
+    const std::string utf8 = MakeCodePage(1252)->ToUtf8(windows1252);
     const std::pair<const char*, std::string> files[] = {
         {"Windows-1252", windows1252},
-        {"UTF-8", Cp1252ToUtf8(windows1252)},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Cp1252ToUtf8(windows1252)},
+        {"UTF-8", utf8},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
     };
     for (const auto& [encoding, bytes] : files) {
         SCOPED_TRACE(encoding);

@@ -1,0 +1,153 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Celestrix developers
+"""language.txt as Windows users save it, read by celestrix.exe under Wine:
+Notepad's UTF-8 with and without a byte-order mark, an ANSI file, and bytes
+that are not UTF-8. win_probe.exe reads the captions back in the ANSI code
+page: Windows-1252, as on a Western Windows; and 1250 and 1251, as on a
+Polish and a Russian Windows, for which Wine takes the code page from the
+locale."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from catalogue_fixture import SMALL_CATALOGUE
+from program import TITLE as MAIN_TITLE
+from xsession import XSession, have_tools
+
+GERMAN = ["Link erzeugen", "Link \u00f6ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
+          "Delta (+ oder -, \u00b0, ', \"):"]
+POLISH = ["Generuj \u0142\u0105cze", "Otw\u00f3rz \u0142\u0105cze", "Wersja", "Pole widzenia", "Katalog",
+          "Rekt. (h, m, s):", "Dekl. (+ lub -, \u00b0, ', \"):"]
+UTF8_MARK = b"\xef\xbb\xbf"
+
+
+def lines(captions, encoding):
+    return "".join(c + "\r\n" for c in captions).encode(encoding)
+
+
+def wine_ready():
+    wine = os.environ.get("CELESTRIX_WINE", "")
+    return bool(wine) and os.access(wine, os.X_OK) and have_tools()
+
+
+@unittest.skipUnless(wine_ready(), "needs wine64, Xvfb, xdotool and xprop")
+class WindowsLanguageFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XSession()
+        cls.x.__enter__()
+        # A Western locale for Wine, whatever the machine's: ANSI is Windows-1252.
+        cls.env = cls.x.env({
+            "WINEPREFIX": os.environ["CELESTRIX_WINEPREFIX"],
+            "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            "LC_ALL": "C.UTF-8",
+        })
+        subprocess.run([os.environ["CELESTRIX_WINE"], "wineboot", "--init"], env=cls.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.__exit__(None, None, None)
+
+    def setUp(self):
+        self.processes = []
+        self.addCleanup(self.end_programs)
+
+    def end_programs(self):
+        """Ends every program of this Wine prefix, the probe's included."""
+        subprocess.run([os.environ["CELESTRIX_WINESERVER"], "-k"], env=self.env, check=False)
+        for process in self.processes:
+            try:
+                process.wait(20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
+
+    def probe(self, env, code_page, *args):
+        result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], *args],
+                                env=env, capture_output=True, timeout=60)
+        return None if result.returncode != 0 else result.stdout.decode(code_page).replace("\r\n", "\n")
+
+    def captions_shown(self, language_file, locale=None, code_page="cp1252"):
+        """The texts of the main window's controls with that language.txt,
+        in a folder of their own, with Wine in that locale (made here)."""
+        env = dict(self.env)
+        if locale:
+            locales = tempfile.mkdtemp(prefix="celestrix-locales-")
+            self.addCleanup(shutil.rmtree, locales, True)
+            subprocess.run(["localedef", "-i", locale.split(".")[0], "-f", "UTF-8", os.path.join(locales, locale)],
+                           check=True, capture_output=True)
+            env.update({"LOCPATH": locales, "LC_ALL": locale})
+        folder = tempfile.mkdtemp(prefix="celestrix-wine-language-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "m_ngc_ic.txt"), "wb") as f:
+            f.write(SMALL_CATALOGUE)
+        with open(os.path.join(folder, "language.txt"), "wb") as f:
+            f.write(language_file)
+        exe = os.path.join(folder, "celestrix.exe")
+        shutil.copyfile(os.environ["CELESTRIX_EXE"], exe)
+        self.processes.append(subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=folder, env=env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.x.wait_for_window("^" + MAIN_TITLE.replace(".", r"\.") + "$", 120)
+        texts = []
+
+        def lookup_done():
+            out = self.probe(env, code_page, "texts", MAIN_TITLE)
+            texts[:] = [] if out is None else out.split("\n")[:-1]
+            return "05" in texts
+
+        self.x.wait_for(lookup_done, "the main window with the first lookup", 120)
+        self.end_programs()
+        return texts
+
+    def test_the_file_is_read_as_notepad_saved_it(self):
+        cases = [
+            ("UTF-8 with Notepad's byte-order mark", UTF8_MARK + lines(GERMAN, "utf-8"), GERMAN),
+            ("UTF-8 without a mark", lines(GERMAN, "utf-8"), GERMAN),
+            ("ANSI, Windows-1252", lines(GERMAN, "cp1252"), GERMAN),
+            # Letters Windows-1252 lacks become "?", not look-alikes ("l", "a").
+            ("UTF-8 with letters ANSI lacks", UTF8_MARK + lines(POLISH, "utf-8"),
+             ["Generuj ??cze", "Otw\u00f3rz ??cze"] + POLISH[2:]),
+            ("bytes that are not UTF-8, read as ANSI", b"\xc3(\r\nLink \xf6ffnen\r\n\xc3\xb6\r\n",
+             ["\u00c3(", "Link \u00f6ffnen", "\u00c3\u00b6"]),
+            ("a byte-order mark before bytes that are not UTF-8", UTF8_MARK + b"Link \xf6ffnen\r\nGo\r\n",
+             ["Link ?ffnen", "Go"]),
+        ]
+        for name, language_file, expected in cases:
+            with self.subTest(name):
+                shown = self.captions_shown(language_file)
+                for caption in expected:
+                    self.assertIn(caption, shown)
+                self.assertFalse([text for text in shown if "\u00ef\u00bb\u00bf" in text], "the mark is not shown")
+
+    def test_each_translation_in_the_zip_form_shows_its_letters_or_question_marks(self):
+        folder = os.path.join(os.environ["CELESTRIX_SOURCE_DIR"], "data", "languages")
+        for language in sorted(os.listdir(folder)):
+            with self.subTest(language):
+                with open(os.path.join(folder, language, "language.txt"), "rb") as f:
+                    utf8 = f.read()
+                captions = utf8.decode("utf-8").split("\r\n")[:7]
+                shown = self.captions_shown(UTF8_MARK + utf8)
+                for caption in captions:
+                    self.assertIn(caption.encode("cp1252", errors="replace").decode("cp1252"), shown)
+
+    @unittest.skipUnless(shutil.which("localedef"), "needs localedef")
+    def test_a_polish_or_russian_windows_shows_its_translation_in_its_own_letters(self):
+        folder = os.path.join(os.environ["CELESTRIX_SOURCE_DIR"], "data", "languages")
+        for language, locale, code_page in (("pl", "pl_PL.UTF-8", "cp1250"), ("ru", "ru_RU.UTF-8", "cp1251")):
+            with self.subTest(language):
+                with open(os.path.join(folder, language, "language.txt"), "rb") as f:
+                    utf8 = f.read()
+                shown = self.captions_shown(UTF8_MARK + utf8, locale, code_page)
+                for caption in utf8.decode("utf-8").split("\r\n")[:7]:
+                    self.assertIn(caption, shown)
+        self.end_programs()
+
+
+if __name__ == "__main__":
+    unittest.main()
