@@ -4,6 +4,8 @@
 
 #include "common/TextFile.h"
 
+#include <new>
+
 namespace {
 constexpr const char* StoredEndMarker = "END";
 
@@ -13,8 +15,10 @@ constexpr std::size_t TypicalLineLength = 48;
 }
 
 CatalogueLines::CatalogueLines(std::size_t count, std::size_t textCapacity)
-    : spans_(count)
+    : spans_(static_cast<Span*>(std::calloc(count, sizeof(Span))))
 {
+    if (!spans_)
+        throw std::bad_alloc();
     text_.reserve(textCapacity);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,10 +40,15 @@ private:
     void Set(std::size_t index, std::string_view text);
 
     struct Span {
-        std::size_t offset = 0;
-        std::size_t length = 0;
+        std::size_t offset;
+        std::size_t length;
     };
-    std::vector<Span> spans_;
+    struct FreeSpans {
+        void operator()(Span* spans) const { std::free(spans); }
+    };
+    // Zeroed by calloc: a block this size comes as fresh pages from the
+    // system, so the lines a load never reaches cost no memory.
+    std::unique_ptr<Span[], FreeSpans> spans_;
     std::string text_;
 };
 
