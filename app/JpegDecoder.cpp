@@ -3,6 +3,7 @@
 #include "app/JpegDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
@@ -19,6 +20,13 @@
 #define CELESTRIX_JPEG_CROP 1
 #else
 #define CELESTRIX_JPEG_CROP 0
+#endif
+// libjpeg-turbo also writes 32-bit pixels itself; plain libjpeg writes RGB,
+// widened here a row at a time.
+#if defined(JCS_ALPHA_EXTENSIONS)
+#define CELESTRIX_JPEG_WORDS 1
+#else
+#define CELESTRIX_JPEG_WORDS 0
 #endif
 
 namespace {
@@ -62,12 +70,41 @@ bool EndsWithEndOfImage(const unsigned char* data, unsigned long size)
     return size >= 2 && data[size - 2] == 0xFF && data[size - 1] == 0xD9;
 }
 
+// The colour space libjpeg is asked for, and the bytes of each pixel it writes.
+J_COLOR_SPACE OutputSpace(PixelLayout layout)
+{
+#if CELESTRIX_JPEG_WORDS
+    if (layout == PixelLayout::Xrgb32)
+        return std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+#else
+    (void)layout;
+#endif
+    return JCS_RGB;
+}
+
+// The part of a decoded row that shows, in the layout asked for.
+void CopyPart(const unsigned char* decoded, J_COLOR_SPACE space, PixelLayout layout, JDIMENSION width,
+              unsigned char* target)
+{
+    if (space != JCS_RGB || layout == PixelLayout::Rgb24) {
+        std::memcpy(target, decoded, std::size_t{width} * (space == JCS_RGB ? 3 : 4));
+        return;
+    }
+    for (JDIMENSION x = 0; x < width; ++x, decoded += 3, target += 4) {
+        const std::uint32_t word = 0xFF000000u | std::uint32_t{decoded[0]} << 16 | std::uint32_t{decoded[1]} << 8 | decoded[2];
+        std::memcpy(target, &word, 4);
+    }
+}
+
 // libjpeg leaves through longjmp on every error, so no object with a destructor may live here.
-bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int maxHeight, const RgbRowsFor& rowsFor)
+bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int maxHeight, PixelLayout layout,
+                const RgbRowsFor& rowsFor)
 {
     jpeg_decompress_struct info{};
     JpegErrorManager errors{};
-    unsigned char* volatile wholeRow = nullptr;  // plain libjpeg: one full-width row, the part copied out
+    // One decoded row, where it is not decoded in place: wider than the part,
+    // or to be widened to 32 bits.
+    unsigned char* volatile wholeRow = nullptr;
 
     info.err = jpeg_std_error(&errors.Library);
     errors.Library.error_exit = ReturnToDecoder;
@@ -90,7 +127,8 @@ bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_RGB;
+    const J_COLOR_SPACE space = OutputSpace(layout);
+    info.out_color_space = space;
     jpeg_start_decompress(&info);
 #if CELESTRIX_JPEG_CROP
     if (width < info.output_width) {
@@ -99,18 +137,18 @@ bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int
         jpeg_crop_scanline(&info, &left, &cropped);
     }
 #endif
-    if (info.output_components != 3 || info.output_width < width) {
+    if (info.output_components != (space == JCS_RGB ? 3 : 4) || info.output_width < width) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     const RgbRows rows = rowsFor(static_cast<int>(width), static_cast<int>(height));
-    const std::size_t partBytes = std::size_t{width} * 3;
+    const std::size_t partBytes = std::size_t{width} * (layout == PixelLayout::Rgb24 ? 3 : 4);
     if (!rows.First || rows.Stride < partBytes) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    if (info.output_width > width) {
-        wholeRow = static_cast<unsigned char*>(std::malloc(std::size_t{info.output_width} * 3));
+    if (info.output_width > width || (space == JCS_RGB && layout != PixelLayout::Rgb24)) {
+        wholeRow = static_cast<unsigned char*>(std::malloc(std::size_t{info.output_width} * 4));
         if (!wholeRow) {
             jpeg_destroy_decompress(&info);
             return false;
@@ -121,7 +159,7 @@ bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int
         JSAMPROW row = wholeRow ? wholeRow : target;
         jpeg_read_scanlines(&info, &row, 1);
         if (wholeRow)
-            std::memcpy(target, wholeRow, partBytes);
+            CopyPart(wholeRow, space, layout, width, target);
     }
     // The whole picture is read to its end marker, which finds damage after
     // the last row; a part stops where it ends, and libjpeg's memory goes now.
@@ -136,18 +174,18 @@ bool DecodeRows(const unsigned char* data, unsigned long size, int maxWidth, int
 
 }  // namespace
 
-bool DecodeJpegInto(const unsigned char* data, std::size_t size, int maxWidth, int maxHeight,
+bool DecodeJpegInto(const unsigned char* data, std::size_t size, int maxWidth, int maxHeight, PixelLayout layout,
                     const RgbRowsFor& rowsFor)
 {
     if (!data || size > std::numeric_limits<unsigned long>::max())
         return false;
-    return DecodeRows(data, static_cast<unsigned long>(size), maxWidth, maxHeight, rowsFor);
+    return DecodeRows(data, static_cast<unsigned long>(size), maxWidth, maxHeight, layout, rowsFor);
 }
 
 std::optional<RgbImage> DecodeJpeg(const unsigned char* data, std::size_t size, int maxWidth, int maxHeight)
 {
     RgbImage image;
-    const bool decoded = DecodeJpegInto(data, size, maxWidth, maxHeight, [&image](int width, int height) {
+    const bool decoded = DecodeJpegInto(data, size, maxWidth, maxHeight, PixelLayout::Rgb24, [&image](int width, int height) {
         try {
             image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
         } catch (const std::bad_alloc&) {

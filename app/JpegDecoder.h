@@ -14,8 +14,13 @@ struct RgbImage {
     std::vector<unsigned char> Pixels;  // RGB, 3 bytes a pixel, row-major, no padding
 };
 
+// How a decoded pixel is laid out: three bytes R, G, B; or one 32-bit word
+// 0xFFRRGGBB in the machine's byte order (what Qt's RGB32 images and most
+// screens hold, so that drawing the picture is a plain copy).
+enum class PixelLayout { Rgb24, Xrgb32 };
+
 // Where decoded rows go: the first row's first byte, and the bytes from one
-// row's start to the next (at least 3 bytes a pixel). A null First refuses.
+// row's start to the next (at least a row's pixels). A null First refuses.
 struct RgbRows {
     unsigned char* First = nullptr;
     std::size_t Stride = 0;
@@ -32,9 +37,9 @@ using RgbRowsFor = std::function<RgbRows(int width, int height)>;
 // A damaged picture (cut short, broken scan data) counts as one libjpeg
 // cannot decode; when only a part is decoded, one cut short is still refused
 // (it lacks the end-of-image marker), but damage below the part goes unseen.
-bool DecodeJpegInto(const unsigned char* data, std::size_t size, int maxWidth, int maxHeight,
+bool DecodeJpegInto(const unsigned char* data, std::size_t size, int maxWidth, int maxHeight, PixelLayout layout,
                     const RgbRowsFor& rowsFor);
 
-// The same, into an image of its own: the whole picture unless limited.
+// The same, into an RGB image of its own: the whole picture unless limited.
 std::optional<RgbImage> DecodeJpeg(const unsigned char* data, std::size_t size, int maxWidth = INT_MAX,
                                    int maxHeight = INT_MAX);

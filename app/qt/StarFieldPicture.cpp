@@ -44,8 +44,9 @@ void StarFieldPicture::DecodeOnce()
         size = static_cast<std::size_t>(copy.size());
     }
     QImage decoded;
-    const bool done = DecodeJpegInto(bytes, size, width(), height(), [&decoded](int width, int height) {
-        decoded = QImage(width, height, QImage::Format_RGB888);
+    // In the screen's own layout, drawing it is a plain copy.
+    const bool done = DecodeJpegInto(bytes, size, width(), height(), PixelLayout::Xrgb32, [&decoded](int width, int height) {
+        decoded = QImage(width, height, QImage::Format_RGB32);
         return decoded.isNull() ? RgbRows{}
                                 : RgbRows{decoded.bits(), static_cast<std::size_t>(decoded.bytesPerLine())};
     });
