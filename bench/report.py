@@ -75,6 +75,8 @@ def function_rows(table, core):
                 "open/write/close", in_microseconds(core["Link_PlainWrite/real_time"], "real_time"), None)
     table.absolute("Star-field picture decode: DecodeJpeg 592x593",
                    show_time(cpu("StarField_DecodeJpeg")), "", None)
+    table.absolute("Star-field picture decode: the window's 353x202, 32-bit",
+                   show_time(cpu("StarField_DecodeWindowPart")), "", None)
 
 
 def widget_rows(table, widgets):
