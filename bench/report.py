@@ -75,6 +75,8 @@ def function_rows(table, core):
                 "open/write/close", in_microseconds(core["Link_PlainWrite/real_time"], "real_time"), None)
     table.absolute("Star-field picture decode: DecodeJpeg 592x593",
                    show_time(cpu("StarField_DecodeJpeg")), "", None)
+    table.absolute("Star-field picture decode: the window's 353x202, 32-bit",
+                   show_time(cpu("StarField_DecodeWindowPart")), "", None)
 
 
 def widget_rows(table, widgets):
@@ -99,19 +101,20 @@ def widget_rows(table, widgets):
 
 
 def startup_rows(table, start):
-    program, bare, text = start["program"], start["bare"], start["bare_text"]
-    for key, how in (("mapped_ms", "clock"), ("mapped_cpu_ms", "processor time")):
-        table.ratio("Start-up to main window mapped (%s)" % how, program[key] * 1000,
-                    "bare window", bare[key] * 1000, 1.2)
-        table.ratio("Start-up to main window mapped (%s)" % how, program[key] * 1000,
-                    "bare window with text", text[key] * 1000, None)
-    above = (program["maxrss_kib"] - bare["maxrss_kib"]) / MIB
-    table.absolute("Peak resident memory above the bare window",
-                   "%.1f MiB (%.1f against %.1f)" % (above, program["maxrss_kib"] / MIB, bare["maxrss_kib"] / MIB),
-                   "<= 4 MiB", above <= 4)
-    above_text = (program["maxrss_kib"] - text["maxrss_kib"]) / MIB
-    table.absolute("Peak resident memory above the bare window with text",
-                   "%.1f MiB" % above_text, "", None)
+    """Each figure as the median, over the rounds, of the program's start
+    beside the bare window's start of the same round."""
+    program, bare, paired = start["program"], start["bare"], start["program"]["paired"]
+    for key, what, limit in (("painted_ms", "first paint (clock)", 1.2), ("painted_cpu_ms", "first paint (processor time)", None),
+                             ("mapped_ms", "map (clock)", 1.1), ("mapped_cpu_ms", "map (processor time)", None)):
+        ratio = paired[key]
+        table.rows.append(("Start-up to the window's %s" % what, "%.1f ms" % program[key],
+                           "bare window %.1f ms" % bare[key], "%.2f" % ratio,
+                           "-" if limit is None else "<= %.2f" % limit,
+                           "-" if limit is None else "met" if ratio <= limit else "MISSED"))
+    above = paired["hwm_kib"] / MIB
+    table.absolute("Peak resident memory at the first paint (VmHWM) above the bare window",
+                   "%+.1f MiB (%.1f against %.1f)" % (above, program["hwm_kib"] / MIB, bare["hwm_kib"] / MIB),
+                   "<= +3.0 MiB", above <= 3.0)
     table.ratio("Processor time of a whole run (start, paint, close)", program["cpu_ms"] * 1000,
                 "bare window", bare["cpu_ms"] * 1000, None)
 
@@ -124,6 +127,11 @@ def machine(results):
         model, os.cpu_count(), platform.release(), load("load-before.txt"), load("load-after.txt"))
 
 
+def start_rounds(results):
+    with open(os.path.join(results, "startup.json")) as f:
+        return json.load(f)["rounds"]
+
+
 def main():
     results = sys.argv[1] if len(sys.argv) > 1 else "."
     table = Table()
@@ -133,7 +141,7 @@ def main():
         startup_rows(table, json.load(f))
     print(machine(results))
     print("Functions: median processor time of 12 repetitions; keystrokes: median of single keystrokes;")
-    print("start-up: median of 15 alternated starts under Xvfb, by the clock and in processor time.")
+    print("start-up: median over %d rounds of each start against the bare window's in the same round, under Xvfb." % start_rounds(results))
     print()
     table.print()
     return 0

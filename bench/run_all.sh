@@ -38,7 +38,7 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime_dir "$build_dir/bench/keystro
 echo "start-up of the whole program under Xvfb ..." >&2
 python3 "$source_dir/bench/startup.py" --program "$build_dir/celestrix" --bare "$build_dir/bench/bare_window" \
     --probe "$build_dir/bench/startup_probe" --make-catalogue "$build_dir/bench/make_bench_catalogue" \
-    --rounds 15 --json "$results/startup.json" >"$results/startup.txt"
+    --rounds 21 --json "$results/startup.json" >"$results/startup.txt"
 
 cat /proc/loadavg >"$results/load-after.txt"
 python3 "$source_dir/bench/report.py" "$results"

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Celestrix developers
-"""Start-up of the whole program beside a bare Qt Widgets window.
+"""Start-up of the whole program beside the bare window.
 
 Under a private Xvfb without a window manager, starts the program and the bare
-window in turn, round after round, and takes for each start the time from the
-start of the process to its main window being mapped, and its peak resident
-memory. The program starts in a folder that holds a full catalogue, so the
-window maps with the catalogue loaded and the first lookup done. The bare
-window is also started showing one line of text, which tells the fonts' share.
-The time to the map is taken by the clock and in the program's processor
-time, which a busy machine disturbs less.
-Prints the medians and writes them, with every sample, as JSON."""
+window (bench/BareWindow.cpp: a 353 x 202 window showing one line of the
+window's captions in the same font) in pairs, round after round, the order
+turned round each round, and takes for each start the time from the start of
+the process to its window being mapped and to its first paint (the first
+drawing inside it the X server reports), by the clock and in the program's
+processor time, and the peak resident memory at the first paint (VmHWM). The
+program starts in a folder that holds a full catalogue, so its window maps
+with the catalogue loaded and the first lookup done. Given --before, another
+build of the program is started in every round too, for a before-and-after
+comparison in one run.
+Prints the medians and the ratios to the bare window, and writes them, with
+every sample, as JSON."""
 
 import argparse
 import json
@@ -26,7 +30,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xsession import XSession  # noqa: E402
 
 PROGRAM_TITLE = "Celestrix v.3"
-BARE_TITLE = "Bare window"
+BARE_TITLE = "bare window"
+FIGURES = ("mapped_ms", "mapped_cpu_ms", "painted_ms", "painted_cpu_ms", "hwm_kib", "cpu_ms", "maxrss_kib")
 
 
 def probe(args, display, folder, title, command):
@@ -37,27 +42,34 @@ def probe(args, display, folder, title, command):
     values = dict(item.split("=") for item in run.stdout.split())
     if values["exit"] != "0":
         raise RuntimeError("%s ended with %s" % (" ".join(command), values["exit"]))
-    return {"mapped_ms": float(values["mapped_ms"]), "mapped_cpu_ms": float(values["mapped_cpu_ms"]),
-            "cpu_ms": float(values["cpu_ms"]), "maxrss_kib": int(values["maxrss_kib"])}
+    return {key: float(values[key]) for key in FIGURES}
+
+
+def load_average():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[:3]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
+    parser.add_argument("--before", help="another build of the program, started in the same rounds")
     parser.add_argument("--bare", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--make-catalogue", required=True)
-    parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--settle-ms", type=int, default=500)
+    parser.add_argument("--rounds", type=int, default=21)
+    parser.add_argument("--settle-ms", type=int, default=300)
     parser.add_argument("--json")
     args = parser.parse_args()
-    for name in ("program", "bare", "probe", "make_catalogue"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
+    for name in ("program", "before", "bare", "probe", "make_catalogue"):
+        if getattr(args, name):
+            setattr(args, name, os.path.abspath(getattr(args, name)))
 
-    runs = [("program", PROGRAM_TITLE, [args.program]),
-            ("bare", BARE_TITLE, [args.bare]),
-            ("bare_text", BARE_TITLE, [args.bare, "--text"])]
+    runs = [("program", PROGRAM_TITLE, [args.program]), ("bare", BARE_TITLE, [args.bare])]
+    if args.before:
+        runs.append(("before", PROGRAM_TITLE, [args.before]))
     samples = {name: [] for name, _, _ in runs}
+    load = {"before": load_average()}
     with tempfile.TemporaryDirectory(prefix="celestrix-bench-start-") as folder, XSession() as display:
         subprocess.run([args.make_catalogue, os.path.join(folder, "m_ngc_ic.txt")], check=True)
         for _, title, command in runs:  # a first start of each warms the caches; not counted
@@ -67,17 +79,33 @@ def main():
             shift = round_number % len(runs)
             for name, title, command in runs[shift:] + runs[:shift]:
                 samples[name].append(probe(args, display, folder, title, command))
+    load["after"] = load_average()
 
-    result = {}
-    for name, runs_of_one in samples.items():
-        result[name] = {key: statistics.median(run[key] for run in runs_of_one) for key in runs_of_one[0]}
-        result[name]["samples"] = runs_of_one
-    print("%-22s %12s %16s %14s %14s" % ("median of %d starts" % args.rounds, "mapped (ms)",
-                                         "CPU to map (ms)", "whole CPU (ms)", "peak RSS (KiB)"))
+    result = {"rounds": args.rounds, "load_average": load}
+    for name, of_one in samples.items():
+        result[name] = {key: statistics.median(run[key] for run in of_one) for key in FIGURES}
+        result[name]["samples"] = of_one
+    # Each start beside the bare window's start of the same round, then the median.
+    for name in samples:
+        if name != "bare":
+            result[name]["paired"] = {
+                key: statistics.median(run[key] / bare[key] if not key.endswith("kib") else run[key] - bare[key]
+                                       for run, bare in zip(samples[name], samples["bare"]))
+                for key in FIGURES}
+
+    print("median of %d rounds    %10s %10s %10s %10s %10s" % (args.rounds, "map ms", "map CPU", "paint ms",
+                                                            "paint CPU", "VmHWM KiB"))
     for name, _, command in runs:
-        print("%-22s %12.1f %16.1f %14.1f %14d" % (" ".join(os.path.basename(c) for c in command),
-                                                   result[name]["mapped_ms"], result[name]["mapped_cpu_ms"],
-                                                   result[name]["cpu_ms"], result[name]["maxrss_kib"]))
+        r = result[name]
+        print("%-22s %10.1f %10.1f %10.1f %10.1f %10d" % (name, r["mapped_ms"], r["mapped_cpu_ms"], r["painted_ms"],
+                                                        r["painted_cpu_ms"], r["hwm_kib"]))
+    for name in samples:
+        if name != "bare":
+            p = result[name]["paired"]
+            print("%-22s %10.2fx %9.2fx %9.2fx %9.2fx %+9.2f MiB (median of the rounds' ratios)" % (
+                name + " / bare", p["mapped_ms"], p["mapped_cpu_ms"], p["painted_ms"], p["painted_cpu_ms"],
+                p["hwm_kib"] / 1024))
+    print("load average before %s, after %s" % (" ".join(load["before"]), " ".join(load["after"])))
     if args.json:
         with open(args.json, "w") as f:
             json.dump(result, f, indent=1)

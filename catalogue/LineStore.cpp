@@ -4,6 +4,10 @@
 
 #include "common/TextFile.h"
 
+#include <limits>
+#include <new>
+#include <stdexcept>
+
 namespace {
 constexpr const char* StoredEndMarker = "END";
 
@@ -13,22 +17,33 @@ constexpr std::size_t TypicalLineLength = 48;
 }
 
 CatalogueLines::CatalogueLines(std::size_t count, std::size_t textCapacity)
-    : spans_(count)
+    : bounds_(static_cast<std::uint32_t*>(std::calloc(count + 1, sizeof(std::uint32_t))))
 {
+    if (!bounds_)
+        throw std::bad_alloc();
     text_.reserve(textCapacity);
+}
+
+void CatalogueLines::SetBounds(std::size_t index, std::size_t start)
+{
+    if (text_.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("the catalogue's text passes 4 GiB");
+    bounds_[index] = static_cast<std::uint32_t>(start);
+    bounds_[index + 1] = static_cast<std::uint32_t>(text_.size());
 }
 
 void CatalogueLines::Set(std::size_t index, std::string_view text)
 {
-    spans_[index] = {text_.size(), text.size()};
+    const std::size_t start = text_.size();
     text_.append(text);
+    SetBounds(index, start);
 }
 
 void CatalogueLines::ReadLine(std::size_t index, TextFileReader& file)
 {
-    const std::size_t offset = text_.size();
+    const std::size_t start = text_.size();
     file.AppendLine(text_);
-    spans_[index] = {offset, text_.size() - offset};
+    SetBounds(index, start);
 }
 
 LineStore::LineStore()

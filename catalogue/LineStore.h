@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TextFileReader;
 
@@ -25,8 +27,8 @@ public:
 
     std::string_view operator[](std::size_t index) const
     {
-        const Span& span = spans_[index];
-        return std::string_view(text_.data() + span.offset, span.length);
+        const std::uint32_t start = bounds_[index], end = bounds_[index + 1];
+        return end > start ? std::string_view(text_.data() + start, end - start) : std::string_view();
     }
 
 private:
@@ -37,11 +39,17 @@ private:
     // Sets the line to text that lies outside the block.
     void Set(std::size_t index, std::string_view text);
 
-    struct Span {
-        std::size_t offset = 0;
-        std::size_t length = 0;
+    // Sets where the line ends, which is where the next begins.
+    void SetBounds(std::size_t index, std::size_t start);
+
+    struct FreeBounds {
+        void operator()(std::uint32_t* bounds) const { std::free(bounds); }
     };
-    std::vector<Span> spans_;
+    // Line i runs from bounds_[i] to bounds_[i + 1] in the block; a line
+    // never set has no bounds that run forward and is empty. Zeroed by
+    // calloc: a block this size comes as fresh pages from the system, so the
+    // lines a load never reaches cost no memory.
+    std::unique_ptr<std::uint32_t[], FreeBounds> bounds_;
     std::string text_;
 };
 

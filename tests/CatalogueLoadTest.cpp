@@ -61,6 +61,50 @@ TEST(FileRead, KeepsLinesAsRead)
     EXPECT_EQ(store.Lines[3], "N  12 |x\xB0|");
 }
 
+// The store's line table and text block are made once, at their full
+// capacity; what a load never reaches reads as empty, and text beyond the
+// room first made for it moves none of the lines.
+TEST(FileRead, LinesNotLoadedReadEmptyAndLongLinesOutgrowTheFirstRoom)
+{
+    LineStore fresh;
+    for (int i : {0, 1, 2, LineStoreCapacity / 2, LineStoreCapacity})
+        EXPECT_EQ(fresh.Lines[i], "") << "before any load, line " << i;
+
+    struct Case {
+        const char* name;
+        int lines;
+        std::size_t lineLength;
+    };
+    const Case cases[] = {
+        {"three short lines", 3, 10},
+        {"lines four times the usual length", 6000, 200},
+        {"the full store of long lines", LineStoreCapacity - 1, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (int i = 1; i <= c.lines; ++i) {
+            const std::string number = "N " + std::to_string(i) + "|";
+            text += number + std::string(c.lineLength - number.size(), static_cast<char>('a' + i % 26)) + "\r\n";
+        }
+        TempFolder folder;
+        folder.Write("m_ngc_ic.txt", text + "END\r\n");
+        LineStore store;
+        FileRead(store);
+        ASSERT_EQ(store.LineCount, c.lines + 1);
+        EXPECT_EQ(store.Lines[0], "");
+        for (int i : {1, c.lines / 2 + 1, c.lines}) {
+            EXPECT_EQ(store.Lines[i].size(), c.lineLength) << i;
+            EXPECT_EQ(store.Lines[i].substr(0, std::to_string(i).size() + 3), "N " + std::to_string(i) + "|") << i;
+            EXPECT_EQ(store.Lines[i].back(), static_cast<char>('a' + i % 26)) << i;
+        }
+        EXPECT_EQ(store.Lines[store.LineCount], "END");
+        for (int i = store.LineCount + 1; i <= LineStoreCapacity; i += 997)
+            EXPECT_EQ(store.Lines[i], "") << i;
+        EXPECT_EQ(store.Lines[LineStoreCapacity], c.lines + 1 == LineStoreCapacity ? "END" : "");
+    }
+}
+
 TEST(FileRead, RefusesMoreLinesThanTheStoreHolds)
 {
     const std::pair<const char*, std::string> cases[] = {

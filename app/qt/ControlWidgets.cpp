@@ -3,6 +3,7 @@
 #include "app/qt/ControlWidgets.h"
 
 #include "app/Layout.h"
+#include "app/qt/ControlStyle.h"
 #include "app/qt/QtText.h"
 #include "app/qt/TypedLimit.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStylePainter>
@@ -21,35 +21,7 @@
 #include <limits>
 
 namespace {
-constexpr int FontPixelSize = 11;
-constexpr int CheckBoxIndicatorSize = 13;
 constexpr int PanelBevelWidth = 1;
-
-// The application's style with the lists' and the check box's classic
-// behaviour: a list opens below itself as a scrolling list of at most its
-// visible-item count (not as a menu over itself showing every item), and the
-// check box's box fits its 13 x 13 pixels.
-class ClassicControlStyle : public QProxyStyle {
-public:
-    explicit ClassicControlStyle(QWidget* owner)
-        : QProxyStyle(QApplication::style()->name())
-    {
-        setParent(owner);
-    }
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
-            return CheckBoxIndicatorSize;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -57,15 +29,6 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
-}
-
-QFont ControlFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-        QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(FontPixelSize);
-    return font;
 }
 
 Qt::LayoutDirection CaptionReadingDirection()
@@ -107,9 +70,9 @@ DropDownList::DropDownList(TComboBox& list, QWidget* parent)
     , refreshOnChange_(list.OnInvalidate, [this] { Refresh(); })
 {
     // The style before anything that makes the popup: it keeps the scrolling
-    // of the style it was made under.
-    setStyle(new ClassicControlStyle(this));
-    setFont(ControlFont());
+    // of the style it was made under. The popup is made at its first opening.
+    UseClassicStyle(this);
+    UseControlFont(this);
     setMaxVisibleItems(ListVisibleItems);
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
@@ -118,7 +81,6 @@ DropDownList::DropDownList(TComboBox& list, QWidget* parent)
         list_.UserSelect(index);
         ShowChoiceToScreenReaders();
     });
-    view()->window()->installEventFilter(this);
     Refresh();
 }
 
@@ -140,6 +102,7 @@ void DropDownList::ShowChoiceToScreenReaders()
 
 void DropDownList::showPopup()
 {
+    view()->window()->installEventFilter(this);
     QComboBox::showPopup();
     QWidget* popup = view()->window();
     const int besideItems = popup->width() - view()->viewport()->width();
@@ -172,8 +135,8 @@ CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     , check_(check)
     , refreshOnChange_(check.OnInvalidate, [this] { Refresh(); })
 {
-    setFont(ControlFont());
-    setStyle(new ClassicControlStyle(this));
+    UseControlFont(this);
+    UseClassicStyle(this);
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
     // A screen reader's toggle raises no clicked(); Refresh() blocks toggled().
@@ -232,7 +195,7 @@ PushButton::PushButton(TButton& button, QWidget* parent)
     , button_(button)
     , refreshOnChange_(button.OnInvalidate, [this] { Refresh(); })
 {
-    setFont(ControlFont());
+    UseControlFont(this);
     setLayoutDirection(CaptionReadingDirection());
     setAutoDefault(false);
     setDefault(false);
@@ -265,7 +228,7 @@ LabelPanel::LabelPanel(TPanel& panel, QWidget* parent)
     , panel_(panel)
     , refreshOnChange_(panel.OnInvalidate, [this] { Refresh(); })
 {
-    setFont(ControlFont());
+    UseControlFont(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);

@@ -11,11 +11,7 @@
 #include <QStyleOptionButton>
 
 #include "app/Controls.h"
-
-// The font of every control: "MS Sans Serif" at 11 pixels (8 points at 96
-// pixels per inch) where it is installed, else DejaVu Sans Condensed, whose
-// 13-pixel line and 5-pixel average width are the closest to it.
-QFont ControlFont();
+#include "app/qt/ControlStyle.h"
 
 // Right to left where the locale reads that way; the buttons and the check
 // box take it for their captions' reading order, never for their alignment.

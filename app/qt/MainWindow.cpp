@@ -7,28 +7,17 @@
 #include "app/qt/Accessibility.h"
 #include "app/qt/Announcer.h"
 #include "app/qt/ControlWidgets.h"
+#include "app/qt/ProgramIcon.h"
 #include "app/qt/QtText.h"
 #include "app/qt/StarFieldPicture.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
 
 #include <vector>
-
-namespace {
-// The icon at 16 x 16 pixels, with larger drawings of it for the task bar.
-QIcon WindowIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/celestrix-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-}
 
 // Makes the widget of each kind of control.
 class MainWindow::WidgetMaker : public ControlVisitor {
@@ -58,7 +47,7 @@ MainWindow::MainWindow(TForm1& form)
 {
     InstallScreenReaderInterfaces();
     setWindowTitle(ToQString(form_.Caption()));
-    setWindowIcon(WindowIcon());
+    UseProgramIcon(this);
     // Only the buttons' and the check box's captions follow a right-to-left locale.
     setLayoutDirection(Qt::LeftToRight);
     setFont(ControlFont());

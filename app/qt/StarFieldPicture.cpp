@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/StarFieldPicture.h"
 
+#include "app/JpegDecoder.h"
+
 #include <QFile>
 #include <QPainter>
 
-#include <cstring>
 #include <utility>
 
 StarFieldPicture::StarFieldPicture(QWidget* parent, QString pictureFile)
@@ -24,6 +25,8 @@ void StarFieldPicture::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
+// Only the part the widget shows is decoded, straight into the image kept.
+// The built-in picture is read where it lies, without a copy.
 void StarFieldPicture::DecodeOnce()
 {
     if (decodeTried_)
@@ -32,23 +35,21 @@ void StarFieldPicture::DecodeOnce()
     QFile file(pictureFile_);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray jpeg = file.readAll();
-    if (const auto decoded = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()),
-            static_cast<std::size_t>(jpeg.size())))
-        picture_ = ToQImage(*decoded);
-}
-
-QImage ToQImage(const RgbImage& image)
-{
-    if (image.Width <= 0 || image.Height <= 0)
-        return {};
-    const std::size_t rowBytes = static_cast<std::size_t>(image.Width) * 3;
-    if (image.Pixels.size() < rowBytes * static_cast<std::size_t>(image.Height))
-        return {};
-    QImage converted(image.Width, image.Height, QImage::Format_RGB888);
-    if (converted.isNull())
-        return {};
-    for (int y = 0; y < image.Height; ++y)
-        std::memcpy(converted.scanLine(y), image.Pixels.data() + y * rowBytes, rowBytes);
-    return converted;
+    QByteArray copy;
+    const uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    std::size_t size = static_cast<std::size_t>(file.size());
+    if (!bytes) {
+        copy = file.readAll();
+        bytes = reinterpret_cast<const uchar*>(copy.constData());
+        size = static_cast<std::size_t>(copy.size());
+    }
+    QImage decoded;
+    // In the screen's own layout, drawing it is a plain copy.
+    const bool done = DecodeJpegInto(bytes, size, width(), height(), PixelLayout::Xrgb32, [&decoded](int width, int height) {
+        decoded = QImage(width, height, QImage::Format_RGB32);
+        return decoded.isNull() ? RgbRows{}
+                                : RgbRows{decoded.bits(), static_cast<std::size_t>(decoded.bytesPerLine())};
+    });
+    if (done)
+        picture_ = std::move(decoded);
 }

@@ -2,14 +2,13 @@
 // Copyright (C) 2026 The Celestrix developers
 #pragma once
 
-#include "app/JpegDecoder.h"
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 // The window's background: the star-field picture, decoded by libjpeg when it
-// is first painted and drawn at its own size from the top-left corner. A
+// is first painted and drawn at its own size from the top-left corner, as far
+// as the widget reaches (only that part is decoded and kept). A
 // picture that cannot be read or decoded leaves the window's black showing.
 class StarFieldPicture : public QWidget {
 public:
@@ -30,6 +29,3 @@ private:
     bool decodeTried_ = false;
     QImage picture_;
 };
-
-// The decoded pixels as a Qt image; a null image for an empty one.
-QImage ToQImage(const RgbImage& image);

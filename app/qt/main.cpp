@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Celestrix developers
 #include "app/Unit1.h"
+#include "app/qt/ApplicationLook.h"
 #include "app/qt/ApplicationWindow.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/QtDesktop.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Wayland docks and X11 task bars find the icon and name by the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(CELESTRIX_APP_ID));
+    UseProgramLookThroughout();
     const std::string title = ApplicationTitleOfThisProgram();
     try {
         return RunProgram(title);
