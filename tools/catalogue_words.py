@@ -28,7 +28,7 @@ TYPE_WORDS = {
 # The IAU's abbreviations; OpenNGC splits Serpens into its head and its tail.
 CONSTELLATIONS = {
     "And": "Andromeda", "Ant": "Antlia", "Aps": "Apus", "Aql": "Aquila", "Aqr": "Aquarius", "Ara": "Ara",
-    "Ari": "Aries", "Aur": "Auriga", "Boo": "Bo\u00f6tes", "CMa": "Canis Major", "CMi": "Canis Minor",
+    "Ari": "Aries", "Aur": "Auriga", "Boo": "Bootes", "CMa": "Canis Major", "CMi": "Canis Minor",
     "CVn": "Canes Venatici", "Cae": "Caelum", "Cam": "Camelopardalis", "Cap": "Capricornus", "Car": "Carina",
     "Cas": "Cassiopeia", "Cen": "Centaurus", "Cep": "Cepheus", "Cet": "Cetus", "Cha": "Chamaeleon",
     "Cir": "Circinus", "Cnc": "Cancer", "Col": "Columba", "Com": "Coma Berenices", "CrA": "Corona Australis",
