@@ -87,9 +87,15 @@ class WindowsZip(unittest.TestCase):
             "celestrix/LICENSE.txt",
             "celestrix/README-Windows.txt",
             "celestrix/celestrix.exe",
+            "celestrix/languages/cs/language.txt",
             "celestrix/languages/de/language.txt",
             "celestrix/languages/es/language.txt",
             "celestrix/languages/fr/language.txt",
+            "celestrix/languages/it/language.txt",
+            "celestrix/languages/nl/language.txt",
+            "celestrix/languages/pl/language.txt",
+            "celestrix/languages/pt/language.txt",
+            "celestrix/languages/ru/language.txt",
             "celestrix/m_ngc_ic.txt",
         ])
         self.assertEqual(self.files["celestrix/celestrix.exe"][:2], b"MZ")
@@ -140,6 +146,15 @@ class WindowsZip(unittest.TestCase):
         self.assertEqual(settings.findtext(SETTINGS_2016 + "dpiAwareness"), "PerMonitorV2")
 
     @unittest.skipUnless(os.path.exists(GPL_3), "needs Debian's copy of the GPL")
+    def test_its_translations_are_utf8_with_a_byte_order_mark_as_notepad_saves_it(self):
+        folder = os.path.join(SOURCE_DIR, "data", "languages")
+        for language in sorted(os.listdir(folder)):
+            with self.subTest(language):
+                utf8 = source("data", "languages", language, "language.txt")
+                text = self.files["celestrix/languages/%s/language.txt" % language]
+                self.assertEqual(text, b"\xef\xbb\xbf" + utf8.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n"))
+                self.assertEqual(len(text.decode("utf-8-sig").split("\r\n")), 8, "seven lines")
+
     def test_the_programs_licence_is_the_gpl_version_3(self):
         self.assertEqual(self.files["celestrix/LICENSE.txt"], as_windows_text(open(GPL_3, "rb").read()))
 
