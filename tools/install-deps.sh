@@ -10,12 +10,15 @@ set -euo pipefail
 
 # --- building and running
 build=(build-essential cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev zlib1g-dev libxcb1-dev)
-# fonts for its captions, and Qt's Wayland platform for Wayland sessions
-running=(fonts-dejavu-core qt6-wayland)
+# fonts for its captions (the condensed face is the one the window asks for
+# after MS Sans Serif), the opener behind "Open link", and Qt's Wayland
+# platform for Wayland sessions
+running=(fonts-dejavu-core fonts-dejavu-extra xdg-utils qt6-wayland)
 
 # --- the tests
-# the tests and the benchmarks
-test_build=(python3 libgtest-dev libbenchmark-dev fonts-dejavu-extra)
+# the tests and the benchmarks (the start-up benchmark watches the window
+# through the X DAMAGE extension)
+test_build=(python3 libgtest-dev libbenchmark-dev libxcb-damage0-dev)
 # the whole program under a private X server
 x_session=(xvfb xdotool x11-utils openbox imagemagick util-linux strace valgrind locales)
 # screen readers' view (the accessibility bus on a session bus of the test's
