@@ -6,7 +6,8 @@
 
 
 namespace {
-std::optional<RgbImage> DecodeResource()
+// Only the picture's top-left part the window shows is decoded.
+std::optional<RgbImage> DecodeResource(int shownWidth, int shownHeight)
 {
     const HMODULE module = GetModuleHandleA(nullptr);
     const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(CELESTRIX_STARFIELD), RT_RCDATA);
@@ -16,7 +17,7 @@ std::optional<RgbImage> DecodeResource()
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes)
         return std::nullopt;
-    return DecodeJpeg(static_cast<const unsigned char*>(bytes), SizeofResource(module, found));
+    return DecodeJpeg(static_cast<const unsigned char*>(bytes), SizeofResource(module, found), shownWidth, shownHeight);
 }
 
 std::size_t DibStride(int width)
@@ -49,7 +50,7 @@ StarFieldPicture::StarFieldPicture(const ControlPlacement& placement)
 void StarFieldPicture::Decode()
 {
     decoded_ = true;
-    picture_ = DecodeResource();
+    picture_ = DecodeResource(placement_.Width, placement_.Height);
     if (picture_)
         bgrRows_ = BottomUpBgr(*picture_);
 }
