@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 from dataclasses import dataclass
 
-from xsession import XSession
+from xsession import XClient, XSession
 
 
 @dataclass(frozen=True)
@@ -148,11 +148,9 @@ class MutterWayland:
         return []  # a Wayland client cannot list other clients' windows
 
 
-class OnXWayland:
+class OnXWayland(XClient):
     """What Program asks of a session, for a copy of the program on mutter's
     XWayland, as a GNOME session without Qt's Wayland platform runs it."""
-
-    wait_for = staticmethod(XSession.wait_for)
 
     def __init__(self, mutter, desktop="GNOME"):
         self.mutter = mutter
@@ -168,13 +166,3 @@ class OnXWayland:
         if extra:
             env.update(extra)
         return env
-
-    def xdotool(self, *args, check=True):
-        result = subprocess.run(["xdotool", *args], env=self.env(), capture_output=True, text=True)
-        if check and result.returncode != 0:
-            raise RuntimeError("xdotool %s failed: %s" % (" ".join(args), result.stderr))
-        return result.stdout.strip()
-
-    def visible_windows(self, name_regex):
-        out = self.xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
-        return [line for line in out.splitlines() if line]

@@ -17,7 +17,62 @@ import time
 OPENBOX = ("openbox", "--sm-disable")
 
 
-class XSession:
+class XClient:
+    """Driving an X display's windows with xdotool and the test's X helper;
+    the session gives env(), the environment of its programs."""
+
+    def xdotool(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], env=self.env(), capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise RuntimeError("xdotool %s failed: %s" % (" ".join(args), result.stderr))
+        return result.stdout.strip()
+
+    def visible_windows(self, name_regex):
+        out = self.xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
+        return [line for line in out.splitlines() if line]
+
+    def wait_for_window(self, name_regex, timeout=20):
+        found = []
+
+        def seen():
+            found[:] = self.visible_windows(name_regex)
+            return bool(found)
+
+        self.wait_for(seen, "a window named %r" % name_regex, timeout)
+        return found[0]
+
+    def window_geometry(self, window):
+        """Left, top, width and height of a window's client area on the screen."""
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def close(self, window):
+        """Asks a window to close, as its title bar's close button does."""
+        subprocess.run([x_helper_path(), "close", window], env=self.env(), check=True)
+
+    def click(self, window, x, y):
+        """Clicks at client coordinates of the window: the pointer's move and
+        the click go out in this order in one request stream."""
+        self.xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    @staticmethod
+    def wait_for(condition, what, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+
+class XSession(XClient):
     """window_manager: False for none, True for openbox, or the command that
     starts another one. desktop: what XDG_CURRENT_DESKTOP names for every
     program of the session (by default nothing, whatever the caller's own
@@ -109,57 +164,6 @@ class XSession:
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
                                 capture_output=True, text=True)
         return "window id" in result.stdout
-
-    def xdotool(self, *args, check=True):
-        result = subprocess.run(["xdotool", *args], env=self.env(), capture_output=True, text=True)
-        if check and result.returncode != 0:
-            raise RuntimeError("xdotool %s failed: %s" % (" ".join(args), result.stderr))
-        return result.stdout.strip()
-
-    def visible_windows(self, name_regex):
-        out = self.xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
-        return [line for line in out.splitlines() if line]
-
-    def wait_for_window(self, name_regex, timeout=20):
-        found = []
-
-        def seen():
-            found[:] = self.visible_windows(name_regex)
-            return bool(found)
-
-        self.wait_for(seen, "a window named %r" % name_regex, timeout)
-        return found[0]
-
-    def window_geometry(self, window):
-        """Left, top, width and height of a window's client area on the screen."""
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
-
-    def close(self, window):
-        """Asks a window to close, as its title bar's close button does."""
-        subprocess.run([x_helper_path(), "close", window], env=self.env(), check=True)
-
-    def click(self, window, x, y):
-        """Clicks at client coordinates of the window: the pointer's move and
-        the click go out in this order in one request stream."""
-        self.xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
-
-    def key(self, *keys):
-        self.xdotool("key", "--delay", "30", *keys)
-
-    def type(self, text):
-        self.xdotool("type", "--delay", "30", text)
-
-    @staticmethod
-    def wait_for(condition, what, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise AssertionError("timed out waiting for " + what)
-
 
 def program_path():
     return os.environ["CELESTRIX_BIN"]
