@@ -16,14 +16,17 @@ import time
 import pyatspi
 
 
-def application_of(pid):
+def applications_of(pid):
+    """Every application the process has on the bus: with Qt's GTK platform
+    theme loaded, GTK registers one of its own beside Qt's."""
+    found = []
     for application in pyatspi.Registry.getDesktop(0):
         try:
             if application is not None and application.get_process_id() == pid:
-                return application
+                found.append(application)
         except Exception:
             pass  # an application that went away while asked
-    return None
+    return found
 
 
 def descendants(node):
@@ -64,8 +67,7 @@ def main():
     read = {"alerts": alert_labels, "window": window_contents, "press-ok": press_ok}[what]
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        application = application_of(pid)
-        found = read(application) if application else []
+        found = next((result for result in map(read, applications_of(pid)) if result), [])
         if found:
             print(json.dumps(found))
             return 0

@@ -157,13 +157,15 @@ class OnWaylandCompositors(unittest.TestCase):
     @unittest.skipUnless(have_wayland_tools() and have_mutter_wayland() and have_screen_reader_tools(),
                          "needs weston, mutter, qt6-wayland, dbus and python3-pyatspi")
     def test_the_window_carries_the_desktop_entrys_id_and_a_second_copy_is_refused(self):
-        for name, compositor in (("weston", WaylandSession), ("mutter", MutterWayland)):
+        # mutter as GNOME runs it, Qt's GTK theme loaded: its own accessibility
+        # bridge shows the reader a second application of the same process.
+        for name, compositor, desktop in (("weston", WaylandSession, None), ("mutter", MutterWayland, "GNOME")):
             with self.subTest(compositor=name), contextlib.ExitStack() as stack:
                 session = stack.enter_context(compositor())
                 bus = stack.enter_context(AccessibilityBus(session))
-                # Not named GNOME: the GTK theme's own accessibility bridge
-                # would show the reader a second application of this process.
                 env = bus.env()
+                if desktop:
+                    env["XDG_CURRENT_DESKTOP"] = desktop
                 first = stack.enter_context(Program(session, env=dict(env, WAYLAND_DEBUG="client")))
                 first.write("m_ngc_ic.txt", SMALL_CATALOGUE)
                 log_path = os.path.join(first.folder, "wayland.log")
