@@ -42,6 +42,10 @@ class VirtualDesktop(test_windows.WindowsProgram):
         super().setUpClass()
         cls.reg("HKCU\\Software\\Wine\\Explorer", "Desktop", "REG_SZ", "Default")
         cls.reg("HKCU\\Software\\Wine\\Explorer\\Desktops", "Default", "REG_SZ", "1024x768")
+        # The desktop is read when the prefix's explorer starts: end the one
+        # that wineboot and reg may have left running without it.
+        for flag in ("-k", "-w"):
+            subprocess.run([os.environ["CELESTRIX_WINESERVER"], flag], env=cls.env, check=False, timeout=120)
 
     @classmethod
     def reg(cls, key, name, kind, value):
