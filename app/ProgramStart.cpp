@@ -9,10 +9,10 @@
 namespace {
 int StartAndRun(ProgramPlatform& platform, const std::string& title)
 {
-    Desktop& desktop = platform.OpenDesktop(title);
+    Desktop& desktop = platform.StartDesktop(title);
     struct ClosedAtEnd {
         ProgramPlatform& platform;
-        ~ClosedAtEnd() { platform.CloseDesktop(); }
+        ~ClosedAtEnd() { platform.EndDesktop(); }
     } closed{platform};
     TForm1 Form1(desktop, title);
     Form1.Create();

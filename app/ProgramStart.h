@@ -15,9 +15,9 @@ public:
     virtual ~ProgramPlatform() = default;
 
     // Makes the hidden application window, titled with the application title,
-    // and the desktop the window state talks to; both stay until CloseDesktop.
-    virtual Desktop& OpenDesktop(const std::string& title) = 0;
-    virtual void CloseDesktop() = 0;
+    // and the desktop the window state talks to; both stay until EndDesktop.
+    virtual Desktop& StartDesktop(const std::string& title) = 0;
+    virtual void EndDesktop() = 0;
 
     // Makes the main window of the started window state, shows it centred and
     // runs the event loop until it is closed; returns the program's exit code.

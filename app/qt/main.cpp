@@ -15,13 +15,13 @@ namespace {
 // The program's windows made with Qt, the event loop Qt's.
 class QtPlatform : public ProgramPlatform {
 public:
-    Desktop& OpenDesktop(const std::string& title) override
+    Desktop& StartDesktop(const std::string& title) override
     {
         applicationWindow_.emplace(title);
         return desktop_.emplace(&*applicationWindow_);
     }
 
-    void CloseDesktop() override
+    void EndDesktop() override
     {
         desktop_.reset();
         applicationWindow_.reset();

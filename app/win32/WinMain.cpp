@@ -36,13 +36,13 @@ private:
 // The program's windows made with Win32, the message loop its own.
 class Win32Platform : public ProgramPlatform {
 public:
-    Desktop& OpenDesktop(const std::string& title) override
+    Desktop& StartDesktop(const std::string& title) override
     {
         applicationWindow_.emplace(title);
         return desktop_.emplace(applicationWindow_->Handle());
     }
 
-    void CloseDesktop() override
+    void EndDesktop() override
     {
         desktop_.reset();
         applicationWindow_.reset();
