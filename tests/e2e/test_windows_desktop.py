@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 import test_windows
+from captions import list_names
 from catalogue_fixture import query, shortcut
 from layout import centre_of, placements
 from program import read_link_file
@@ -247,15 +248,15 @@ class WindowsDesktop(test_windows.WindowsProgram):
                     self.x.key(key)
                     self.wait_for_focus(control)
 
-    def test_each_box_list_and_the_check_box_is_named_by_its_role(self):
+    def test_each_box_and_the_check_box_is_named_by_its_role_and_each_list_by_its_panel(self):
         roles = {
             "Edit1": "Link", "Edit8": "Object number",
             "Edit3": "Right ascension hours", "Edit4": "Right ascension minutes",
             "Edit7": "Right ascension seconds", "Edit2": "Declination sign", "Edit5": "Declination degrees",
             "Edit6": "Declination minutes", "Edit9": "Declination seconds",
-            "ComboBox1": "Catalogue", "ComboBox3": "Field of view", "ComboBox4": "Survey",
             "CheckBox1": "Catalogue mode",
         }
+        roles.update(list_names())
         self.start_window()
         out = self.probe("names", MAIN_TITLE)
         self.assertIsNotNone(out)
