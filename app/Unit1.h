@@ -40,9 +40,13 @@ public:
     // Hears what the window tells a screen-reader user (see app/Telling.h).
     TTellEvent OnTell;
 
-    // Each control with its row, in creation order: the picture first, beneath
-    // the others. Places are client pixels at 96 pixels per inch.
+    // Each control with its row (app/ControlRow.h), in creation order: the
+    // picture first, beneath the others. A row gives what differs from the
+    // defaults; the Tab walk, the client area, the groups below and what
+    // screen readers call each control follow from the rows, so a control is
+    // changed on its own line. Places are client pixels at 96 pixels per inch.
 private:
+    // Each control adds itself as it is made; declared before them.
     ControlList controls_;
 
 public:
