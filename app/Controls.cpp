@@ -7,6 +7,13 @@ TControl::TControl(std::string name)
 {
 }
 
+TControl::TControl(ControlList& controls, const ControlRow& row)
+    : name_(row.Name)
+    , row_(row)
+{
+    controls.push_back(this);
+}
+
 void TControl::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled)
@@ -25,11 +32,21 @@ void TControl::SetHint(const std::string& hint)
 
 void TControl::Invalidate()
 {
-    Fire(OnInvalidate);
+    const bool wasShowing = showing_;
+    showing_ = true;
+    try {
+        Fire(OnInvalidate);
+    } catch (...) {
+        showing_ = wasShowing;
+        throw;
+    }
+    showing_ = wasShowing;
 }
 
 bool TControl::RefusesUserAction()
 {
+    if (showing_)
+        return true;
     if (Enabled())
         return false;
     Invalidate();
@@ -48,6 +65,12 @@ TCaptionedControl::TCaptionedControl(std::string name, std::string caption)
 {
 }
 
+TCaptionedControl::TCaptionedControl(ControlList& controls, const ControlRow& row)
+    : TControl(controls, row)
+    , caption_(row.Text)
+{
+}
+
 void TCaptionedControl::SetCaption(const std::string& caption)
 {
     if (caption_ == caption)
@@ -60,6 +83,13 @@ TEdit::TEdit(std::string name, int maxLength, std::string text)
     : TControl(std::move(name))
     , text_(std::move(text))
     , maxLength_(maxLength)
+{
+}
+
+TEdit::TEdit(ControlList& controls, const ControlRow& row)
+    : TControl(controls, row)
+    , text_(row.Text)
+    , maxLength_(row.MaxLength)
 {
 }
 
@@ -96,6 +126,13 @@ TComboBox::TComboBox(std::string name, std::vector<std::string> items, int itemI
 {
 }
 
+TComboBox::TComboBox(ControlList& controls, const ControlRow& row)
+    : TControl(controls, row)
+    , items_(row.Items)
+    , itemIndex_(row.ItemIndex)
+{
+}
+
 std::string TComboBox::Text() const
 {
     if (itemIndex_ < 0 || itemIndex_ >= static_cast<int>(items_.size()))
@@ -129,9 +166,29 @@ void TComboBox::UserCloseUp()
         Fire(OnCloseUp);
 }
 
+void TComboBox::UserOpen()
+{
+    open_ = true;
+}
+
+void TComboBox::UserClose(int chosen)
+{
+    if (!open_)
+        return;
+    open_ = false;
+    UserSelect(chosen);
+    UserCloseUp();
+}
+
 TCheckBox::TCheckBox(std::string name, std::string caption, bool checked)
     : TCaptionedControl(std::move(name), std::move(caption))
     , checked_(checked)
+{
+}
+
+TCheckBox::TCheckBox(ControlList& controls, const ControlRow& row)
+    : TCaptionedControl(controls, row)
+    , checked_(row.Checked)
 {
 }
 

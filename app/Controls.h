@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Celestrix developers
 #pragma once
 
+#include "app/ControlRow.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,28 +18,6 @@ class TButton;
 class TPanel;
 class TImage;
 
-// Where a control sits in the window's client area, in pixels at 96 pixels
-// per inch. A drop-down list's height is its least height.
-struct ControlPlacement {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
-// The Tab order of a control that takes no part in the Tab walk; the turns
-// of the others count from 0.
-inline constexpr int NoTabOrder = -1;
-
-// What a control looks like to a layer beyond its state.
-struct ControlLook {
-    ControlPlacement Placement;
-    int TabOrder = NoTabOrder;
-    bool HandCursor = false;
-    // What the control is for, as a person would name it.
-    std::string Role;
-};
-
 // Each kind of control, for a layer that makes one widget for each control.
 class ControlVisitor {
 public:
@@ -51,15 +31,19 @@ public:
 };
 
 // A control of the window: a named holder of texts, flags and a selection,
-// with its place and looks. The layer that shows it sets OnInvalidate to hear
+// with its place and looks (its row). The layer that shows it sets OnInvalidate to hear
 // of every change to what it shows; the program's own events are the On...
 // members of the kinds below. A disabled control takes no user action
 // (User..., Click): the keys and the mouse cannot reach it, and what reaches it
 // otherwise, such as a screen reader's action, is refused and the control
-// shown again as it is.
+// shown again as it is. What a widget reports while it is being brought up to
+// its control (inside OnInvalidate) is the program's own change coming back,
+// never the user's, and is ignored.
 class TControl {
 public:
     explicit TControl(std::string name);
+    // A control of a window, described by its row, added to the window's list.
+    TControl(ControlList& controls, const ControlRow& row);
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -68,12 +52,13 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
-    const ControlPlacement& Placement() const { return look_.Placement; }
-    int TabOrder() const { return look_.TabOrder; }
-    bool HandCursor() const { return look_.HandCursor; }
-    const std::string& Role() const { return look_.Role; }
-    // Set once, by the window that holds the control.
-    void SetLook(ControlLook look) { look_ = std::move(look); }
+    // The control's description, as it was made.
+    const ControlRow& Row() const { return row_; }
+    const ControlPlacement& Placement() const { return row_.Placement; }
+    int TabOrder() const { return row_.TabOrder; }
+    bool HandCursor() const { return row_.HandCursor; }
+    std::string Role() const { return row_.Role; }
+    const TPanel* LabelledBy() const { return row_.LabelledBy; }
 
     // The tip shown while the mouse rests on the control; empty for none.
     const std::string& Hint() const { return hint_; }
@@ -81,19 +66,28 @@ public:
 
     virtual void Accept(ControlVisitor& visitor) = 0;
 
+    // Has the layer that shows the control show it as it stands, as after a
+    // change: what the layer reports meanwhile is not the user's.
+    void ShowAsItStands() { Invalidate(); }
+    // Whether the layer is being told to show a change: what its widget
+    // reports meanwhile is the program's own change coming back.
+    bool BeingShown() const { return showing_; }
+
     TNotifyEvent OnInvalidate;
 
 protected:
     void Invalidate();
     static void Fire(const TNotifyEvent& event);
     // True, with the control shown again as it is, when it is disabled: a
-    // user's action then does nothing.
+    // user's action then does nothing. True too, quietly, while the control
+    // is being shown.
     bool RefusesUserAction();
 
 private:
     std::string name_;
     bool enabled_ = true;
-    ControlLook look_;
+    bool showing_ = false;
+    ControlRow row_;
     std::string hint_;
 };
 
@@ -118,6 +112,7 @@ private:
 class TCaptionedControl : public TControl {
 public:
     TCaptionedControl(std::string name, std::string caption);
+    TCaptionedControl(ControlList& controls, const ControlRow& row);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
@@ -131,6 +126,7 @@ private:
 class TEdit : public TControl {
 public:
     TEdit(std::string name, int maxLength, std::string text = {});
+    TEdit(ControlList& controls, const ControlRow& row);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     const std::string& Text() const { return text_; }
@@ -152,11 +148,13 @@ private:
 };
 
 // A drop-down list without free text. OnChange fires only for selections the
-// user changes; OnCloseUp every time its list closes, with the chosen item
-// already selected.
+// user changes; OnCloseUp every time its opened list closes, with the chosen
+// item already selected. A close-up without an opening before it (toolkits
+// report one when a closed list is hidden or disabled) is none.
 class TComboBox : public TControl {
 public:
     TComboBox(std::string name, std::vector<std::string> items, int itemIndex);
+    TComboBox(ControlList& controls, const ControlRow& row);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     const std::vector<std::string>& Items() const { return items_; }
@@ -167,6 +165,10 @@ public:
 
     void UserSelect(int index);
     void UserCloseUp();
+    // What a toolkit reports: its list opened; its list closed with the item
+    // at chosen selected, which is a close-up after an opening only.
+    void UserOpen();
+    void UserClose(int chosen);
 
     TNotifyEvent OnChange;
     TNotifyEvent OnCloseUp;
@@ -174,12 +176,14 @@ public:
 private:
     std::vector<std::string> items_;
     int itemIndex_;
+    bool open_ = false;
 };
 
 // A check box. OnClick fires when the user changes its check mark.
 class TCheckBox : public TCaptionedControl {
 public:
     TCheckBox(std::string name, std::string caption, bool checked);
+    TCheckBox(ControlList& controls, const ControlRow& row);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     bool Checked() const { return checked_; }

@@ -2,17 +2,13 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/Unit1.h"
 
+#include "app/ControlKinds.h"
 #include "app/InstanceGuard.h"
 #include "app/LanguageFile.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int CoordinateLimit = 4;
-constexpr int NumberLimit = 4;
-constexpr int SignLimit = 1;
 
 std::vector<std::string> SurveyItems()
 {
@@ -26,43 +22,14 @@ std::vector<std::string> FieldOfViewItems()
         items.emplace_back(field.Label);
     return items;
 }
-}
 
 TForm1::TForm1(Desktop& desktop, std::string applicationTitle)
-    : Image1("Image1")
-    , Button1("Button1", "Generate link")
-    , Edit1("Edit1", 0)
-    , Edit3("Edit3", CoordinateLimit)
-    , Edit4("Edit4", CoordinateLimit)
-    , Edit5("Edit5", CoordinateLimit)
-    , Edit6("Edit6", CoordinateLimit)
-    , Button3("Button3", "Open link")
-    , ComboBox1("ComboBox1", {"M", "NGC", "IC"}, 0)
-    , Edit8("Edit8", NumberLimit, "1")
-    , Edit7("Edit7", CoordinateLimit)
-    , Edit9("Edit9", CoordinateLimit)
-    , ComboBox3("ComboBox3", FieldOfViewItems(), 0)
-    , CheckBox1("CheckBox1", "CheckBox1", true)
-    , ComboBox4("ComboBox4", SurveyItems(), InitialSurveyIndex)
-    , Panel1("Panel1", "Version")
-    , Panel2("Panel2", "Field of view")
-    , Panel3("Panel3", "Catalog")
-    , Panel4("Panel4", "Alpha (H,M,S):")
-    , Panel5("Panel5", "Delta (+ or -, \xB0, ', \"):")
-    , Edit2("Edit2", SignLimit, "+")
-    , desktop_(desktop)
+    : desktop_(desktop)
     , applicationTitle_(std::move(applicationTitle))
 {
-    SetLooks();
     for (TEdit* box : CoordinateBoxesInModeOrder())
         box->SetEnabled(false);
     BindHandlers();
-}
-
-void TForm1::SetLooks()
-{
-    for (const ControlRow& row : ControlTable())
-        row.Control.SetLook({row.Placement, row.TabOrder, row.HandCursor, row.Role});
 }
 
 void TForm1::BindHandlers()
@@ -78,33 +45,25 @@ void TForm1::BindHandlers()
     ComboBox4.OnChange = Bind(&TForm1::Ederase);
 }
 
-std::array<TControl*, 21> TForm1::Controls()
+std::vector<TEdit*> TForm1::CoordinateBoxesInModeOrder() const
 {
-    std::array<TControl*, 21> controls{};
-    const auto table = ControlTable();
-    std::transform(table.begin(), table.end(), controls.begin(), [](const ControlRow& row) { return &row.Control; });
-    return controls;
+    return InGroup<TEdit>(controls_, &ControlRow::ModeOrder);
 }
 
-std::array<TEdit*, 7> TForm1::CoordinateBoxesInModeOrder()
+std::vector<TEdit*> TForm1::CoordinateBoxesInFillOrder() const
 {
-    return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit2};
+    return InGroup<TEdit>(controls_, &ControlRow::FillOrder);
 }
 
-std::array<TEdit*, CoordinateFieldCount> TForm1::CoordinateBoxesInFillOrder()
+std::vector<TEdit*> TForm1::BoxesEmptiedWhenNotFound() const
 {
-    return {&Edit3, &Edit4, &Edit7, &Edit2, &Edit5, &Edit6, &Edit9};
-}
-
-std::array<TEdit*, 7> TForm1::BoxesEmptiedWhenNotFound()
-{
-    return {&Edit3, &Edit4, &Edit7, &Edit5, &Edit6, &Edit9, &Edit1};
+    return InGroup<TEdit>(controls_, &ControlRow::EmptiedOrder);
 }
 
 // The controls the lines of the language file relabel, line by line.
-std::array<TCaptionedControl*, 7> TForm1::CaptionsInLanguageOrder()
+std::vector<TCaptionedControl*> TForm1::CaptionsInLanguageOrder() const
 {
-    return {&Button1, &Button3, &Panel1, &Panel2, &Panel3, &Panel4, &Panel5};
+    return InGroup<TCaptionedControl>(controls_, &ControlRow::LanguageLine);
 }
 
 void TForm1::Create()
@@ -216,7 +175,7 @@ void TForm1::InFileFind()
     lookupResult_ = LookupResultText(fields, NoteOfFoundObject(Scan));
     if (fields) {
         const auto boxes = CoordinateBoxesInFillOrder();
-        for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t i = 0; i < std::min(boxes.size(), fields->size()); ++i)
             boxes[i]->SetText((*fields)[i]);
     } else {
         for (TEdit* box : BoxesEmptiedWhenNotFound())

@@ -26,3 +26,15 @@ void WriteLinkFile(std::string_view url, std::initializer_list<const char*> file
     file.WriteLine(line);
     file.Close();
 }
+
+std::optional<std::string> ReadLinkFile(const std::string& fileName)
+{
+    TextFileReader file(fileName);
+    std::string line;
+    while (!file.AtEnd()) {
+        file.ReadLine(line);
+        if (line.starts_with("URL="))
+            return line.substr(4);
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,8 @@ inline constexpr const char* LinkFileName = "link.url";
 // inputs) is refused with "File access denied" and they stay as they are.
 void WriteLinkFile(std::string_view url, std::initializer_list<const char*> filesToKeep,
     const std::string& fileName = LinkFileName);
+
+// The URL of an Internet shortcut: the text after "URL=" on its first such
+// line; none when the file has no such line. Raises IoError when the file
+// cannot be read.
+std::optional<std::string> ReadLinkFile(const std::string& fileName = LinkFileName);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Celestrix developers
+#include "Captions.h"
 #include "Fixtures.h"
 #include "RecordingDesktop.h"
 #include "TempFolder.h"
@@ -29,13 +30,7 @@ TEST(TForm1, StartsWithTheInitialContents)
     EXPECT_EQ(form.ComboBox3.ItemIndex(), 0);
     EXPECT_EQ(form.ComboBox4.Items().size(), 10u);
     EXPECT_EQ(form.ComboBox4.Text(), "all");
-    EXPECT_EQ(form.Button1.Caption(), "Generate link");
-    EXPECT_EQ(form.Button3.Caption(), "Open link");
-    EXPECT_EQ(form.Panel1.Caption(), "Version");
-    EXPECT_EQ(form.Panel2.Caption(), "Field of view");
-    EXPECT_EQ(form.Panel3.Caption(), "Catalog");
-    EXPECT_EQ(form.Panel4.Caption(), "Alpha (H,M,S):");
-    EXPECT_EQ(form.Panel5.Caption(), "Delta (+ or -, \xB0, ', \"):");
+    EXPECT_EQ(CaptionsOf(form), BuiltInCaptions);
 
     struct Box {
         TEdit& edit;

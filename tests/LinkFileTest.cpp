@@ -7,17 +7,40 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
-TEST(WriteLinkFile, WritesTheTwoLinesByteForByte)
+// The bytes of link.url and the URL they carry, both ways: where the program
+// writes the file, it writes exactly these bytes for the URL; every file
+// reads back as the URL (or none).
+TEST(LinkFile, WritesAndReadsTheUrlLineByteForByte)
 {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> url;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a query with the degree sign", "[InternetShortcut]\r\nURL=http://h/?d=+%2022\xB0%2000'%2052\"&v3=\r\n",
+            "http://h/?d=+%2022\xB0%2000'%2052\"&v3=", true},
+        {"an empty link", "[InternetShortcut]\r\nURL=\r\n", "", true},
+        {"a high byte last", "[InternetShortcut]\r\nURL=http://a/b\xB0\r\n", "http://a/b\xB0", true},
+        {"another line first, line feeds alone", "[InternetShortcut]\nIconIndex=0\nURL=x y\n", "x y", false},
+        {"no URL line", "[InternetShortcut]\r\n", std::nullopt, false},
+        {"an empty file", "", std::nullopt, false},
+    };
     TempFolder folder;
-    const std::string url = "http://h/?d=+%2022\xB0%2000'%2052\"&v3=";
-    WriteLinkFile(url, {});
-    EXPECT_EQ(folder.Read("link.url"), "[InternetShortcut]\r\nURL=" + url + "\r\n");
-    WriteLinkFile("", {});
-    EXPECT_EQ(folder.Read("link.url"), "[InternetShortcut]\r\nURL=\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.written) {
+            WriteLinkFile(*c.url, {});
+            EXPECT_EQ(folder.Read("link.url"), c.bytes);
+        }
+        folder.Write("link.url", c.bytes);
+        EXPECT_EQ(ReadLinkFile(), c.url);
+    }
 }
 
 TEST(WriteLinkFile, ReportsWhatCannotBeWritten)

@@ -2,14 +2,11 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/Accessibility.h"
 
-#include "app/Unit1.h"
 #include "app/qt/Announcer.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/StarFieldPicture.h"
 
 #include <QAccessibleWidget>
-
-#include <utility>
 
 namespace {
 // The main window as screen readers see it: a frame whose children are the
@@ -83,27 +80,6 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
         return new TellingNotification(notice);
     return nullptr;
 }
-}
-
-QString AccessibleName(const TControl& control)
-{
-    if (dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TCheckBox*>(&control))
-        return QString::fromStdString(control.Role());
-    return {};
-}
-
-const TPanel* LabellingPanel(const TForm1& form, const TControl& control)
-{
-    const std::pair<const TControl*, const TPanel*> labels[] = {
-        {&form.ComboBox4, &form.Panel1},
-        {&form.ComboBox3, &form.Panel2},
-        {&form.ComboBox1, &form.Panel3},
-    };
-    for (const auto& [list, panel] : labels) {
-        if (list == &control)
-            return panel;
-    }
-    return nullptr;
 }
 
 void InstallScreenReaderInterfaces()

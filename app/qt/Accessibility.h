@@ -4,24 +4,14 @@
 
 #include <QString>
 
-class QWidget;
-class TControl;
-class TForm1;
-class TPanel;
 
 // What a screen reader (AT-SPI on Linux) says for the window's controls.
 // The buttons and the panels are read by their captions and the lists by the
 // panels that label them, so a language file relabels both; the edit boxes
-// and the check box, whose captions say nothing, by their roles. The star
-// field behind the controls is not read at all. What the window tells beyond
+// and the check box, whose captions say nothing, by their roles: the main
+// window (app/qt/MainWindow.cpp) names them from their rows. The star field
+// behind the controls is not read at all. What the window tells beyond
 // its controls is read as a notification (app/qt/Announcer.h).
-
-// The role a screen reader names the control by; empty where the control's
-// caption or its label names it.
-QString AccessibleName(const TControl& control);
-
-// The panel whose caption labels a list; nullptr for the other controls.
-const TPanel* LabellingPanel(const TForm1& form, const TControl& control);
 
 // Leaves the window's background picture out of what screen readers walk,
 // and shows them each told text as a notification. Installed once, before the

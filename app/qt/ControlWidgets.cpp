@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
@@ -46,19 +45,17 @@ EditBox::EditBox(TEdit& edit, QWidget* parent)
     setTextMargins(-1, 0, -1, 0);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypedLimit(edit_, this));
-    // What gets past Refresh()'s blocker is the user's: typed, pasted, or set
-    // through the accessibility bus, which raises no textEdited().
+    // Typed, pasted, or set through the accessibility bus, which raises no
+    // textEdited(); the state tells its own changes from the user's.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { edit_.UserEdit(FromQString(text)); });
-    Refresh();
+    edit_.ShowAsItStands();
 }
 
 void EditBox::Refresh()
 {
     const QString shown = ToQString(edit_.Text());
-    if (text() != shown) {
-        const QSignalBlocker blocker(this);
+    if (text() != shown)
         setText(shown);
-    }
     if (const QString tip = ToQString(edit_.Hint()); toolTip() != tip)
         setToolTip(tip);
     setEnabled(edit_.Enabled());
@@ -76,17 +73,16 @@ DropDownList::DropDownList(TComboBox& list, QWidget* parent)
     setMaxVisibleItems(ListVisibleItems);
     for (const auto& item : list_.Items())
         addItem(ToQString(item));
-    // What gets past Refresh()'s blocker is the user's: mouse, keys, screen reader.
+    // Mouse, keys, screen reader; the state tells its own changes from the user's.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         list_.UserSelect(index);
         ShowChoiceToScreenReaders();
     });
-    Refresh();
+    list_.ShowAsItStands();
 }
 
 void DropDownList::Refresh()
 {
-    const QSignalBlocker blocker(this);
     setCurrentIndex(list_.ItemIndex());
     setEnabled(list_.Enabled());
     ShowChoiceToScreenReaders();
@@ -115,17 +111,16 @@ void DropDownList::showPopup()
     popup->setGeometry(widened);
 }
 
-// The close-up follows the popup, as Qt also calls hidePopup() with none open
-// (window hidden, minimised, list disabled); queued, it follows the commit.
+// The popup's showing and hiding are the list's opening and closing (Qt also
+// calls hidePopup() with none open: window hidden, minimised, list disabled);
+// the closing, queued, follows the commit of the chosen item.
 bool DropDownList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view()->window()) {
-        if (event->type() == QEvent::Show) {
-            popupOpen_ = true;
-        } else if (event->type() == QEvent::Hide && popupOpen_) {
-            popupOpen_ = false;
-            QMetaObject::invokeMethod(this, [this] { list_.UserCloseUp(); }, Qt::QueuedConnection);
-        }
+        if (event->type() == QEvent::Show)
+            list_.UserOpen();
+        else if (event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, [this] { list_.UserClose(currentIndex()); }, Qt::QueuedConnection);
     }
     return QComboBox::eventFilter(watched, event);
 }
@@ -139,9 +134,10 @@ CheckBox::CheckBox(TCheckBox& check, QWidget* parent)
     UseClassicStyle(this);
     SetTextColour(this, Qt::black);
     setLayoutDirection(CaptionReadingDirection());
-    // A screen reader's toggle raises no clicked(); Refresh() blocks toggled().
+    // A screen reader's toggle raises no clicked(); the state tells its own
+    // changes from the user's.
     connect(this, &QCheckBox::toggled, this, [this](bool checked) { check_.UserSetChecked(checked); });
-    Refresh();
+    check_.ShowAsItStands();
 }
 
 QStyleOptionButton CheckBox::LeftToRightOption() const
@@ -184,7 +180,6 @@ bool CheckBox::hitButton(const QPoint& pos) const
 
 void CheckBox::Refresh()
 {
-    const QSignalBlocker blocker(this);
     setText(ToQString(check_.Caption()));
     setChecked(check_.Checked());
     setEnabled(check_.Enabled());

@@ -31,8 +31,8 @@ private:
     InvalidateBinding refreshOnChange_;
 };
 
-// A drop-down list whose close-up reaches the state when its open popup
-// closes, after the chosen item is committed.
+// A drop-down list that reports its popup's opening and closing, the closing
+// after the chosen item is committed.
 class DropDownList : public QComboBox {
 public:
     DropDownList(TComboBox& list, QWidget* parent);
@@ -48,7 +48,6 @@ private:
 
     TComboBox& list_;
     InvalidateBinding refreshOnChange_;
-    bool popupOpen_ = false;
 };
 
 // Its box stays on the left whatever the reading order of its caption.

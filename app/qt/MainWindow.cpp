@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/MainWindow.h"
 
+#include "app/ControlKinds.h"
 #include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/qt/Accessibility.h"
@@ -28,16 +29,34 @@ public:
     }
     QWidget* Made() const { return made_; }
 
-    void Visit(TEdit& edit) override { made_ = new EditBox(edit, parent_); }
-    void Visit(TComboBox& list) override { made_ = new DropDownList(list, parent_); }
-    void Visit(TCheckBox& checkBox) override { made_ = new CheckBox(checkBox, parent_); }
-    void Visit(TButton& button) override { made_ = new PushButton(button, parent_); }
-    void Visit(TPanel& panel) override { made_ = new LabelPanel(panel, parent_); }
-    void Visit(TImage&) override { made_ = new StarFieldPicture(parent_); }
+    // Whether the widget's height is the least it takes, as a list's is.
+    bool LeastHeight() const { return leastHeight_; }
+    // The lists made, with the widget of each.
+    const std::vector<std::pair<const TComboBox*, QComboBox*>>& Lists() const { return lists_; }
+
+    void Visit(TEdit& edit) override { Made(new EditBox(edit, parent_)); }
+    void Visit(TComboBox& list) override
+    {
+        auto* made = new DropDownList(list, parent_);
+        Made(made, true);
+        lists_.emplace_back(&list, made);
+    }
+    void Visit(TCheckBox& checkBox) override { Made(new CheckBox(checkBox, parent_)); }
+    void Visit(TButton& button) override { Made(new PushButton(button, parent_)); }
+    void Visit(TPanel& panel) override { Made(new LabelPanel(panel, parent_)); }
+    void Visit(TImage&) override { Made(new StarFieldPicture(parent_)); }
 
 private:
+    void Made(QWidget* made, bool leastHeight = false)
+    {
+        made_ = made;
+        leastHeight_ = leastHeight;
+    }
+
     QWidget* parent_;
     QWidget* made_ = nullptr;
+    bool leastHeight_ = false;
+    std::vector<std::pair<const TComboBox*, QComboBox*>> lists_;
 };
 
 MainWindow::MainWindow(TForm1& form)
@@ -75,15 +94,16 @@ void MainWindow::CreateWidgets()
     for (TControl* control : form_.Controls()) {
         control->Accept(maker);
         widgets_[control] = maker.Made();
-        PlaceWidget(*control, maker.Made());
+        PlaceWidget(*control, maker.Made(), maker.LeastHeight());
     }
+    lists_ = maker.Lists();
 }
 
-void MainWindow::PlaceWidget(const TControl& control, QWidget* widget)
+void MainWindow::PlaceWidget(const TControl& control, QWidget* widget, bool leastHeight)
 {
     const ControlPlacement& placement = control.Placement();
     widget->setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
-    if (qobject_cast<QComboBox*>(widget)) {
+    if (leastHeight) {
         widget->setFixedWidth(placement.Width);
         widget->setMinimumHeight(placement.Height);
     } else {
@@ -104,14 +124,15 @@ void MainWindow::SetTabOrder()
 }
 
 // Names each widget by its control's role where its caption does not, and
-// lets each list's panel label it: Qt on Linux reports a label's buddy as a
-// labelled-by relation, and the panel's caption as the label's name.
+// lets the panel of each labelled control label it: Qt on Linux reports a
+// label's buddy as a labelled-by relation, and the panel's caption as the
+// label's name.
 void MainWindow::DescribeForScreenReaders()
 {
     for (TControl* control : form_.Controls()) {
         QWidget* widget = Widget(*control);
-        widget->setAccessibleName(AccessibleName(*control));
-        if (const TPanel* panel = LabellingPanel(form_, *control))
+        widget->setAccessibleName(NamedByRole(*control) ? ToQString(control->Role()) : QString());
+        if (const TPanel* panel = control->LabelledBy())
             static_cast<QLabel*>(Widget(*panel))->setBuddy(widget);
     }
 }
@@ -123,11 +144,11 @@ void MainWindow::TellScreenReaders()
 {
     announcer_ = new Announcer(this);
     form_.OnTell = [this](const std::string& text, TellWhen when) { announcer_->Tell(ToQString(text), when); };
-    for (TControl* control : form_.Controls()) {
-        if (auto* list = qobject_cast<QComboBox*>(Widget(*control))) {
-            connect(list, &QComboBox::currentIndexChanged, announcer_,
-                [this, list] { announcer_->Tell(list->currentText(), TellWhen::AtOnce); });
-        }
+    for (const auto& [control, list] : lists_) {
+        connect(list, &QComboBox::currentIndexChanged, announcer_, [this, control = control, list = list] {
+            if (!control->BeingShown())
+                announcer_->Tell(list->currentText(), TellWhen::AtOnce);
+        });
     }
 }
 

@@ -7,7 +7,10 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
+#include <vector>
 
+class QComboBox;
 class Announcer;
 class TForm1;
 
@@ -30,12 +33,13 @@ private:
     class WidgetMaker;
 
     void CreateWidgets();
-    void PlaceWidget(const TControl& control, QWidget* widget);
+    void PlaceWidget(const TControl& control, QWidget* widget, bool leastHeight);
     void SetTabOrder();
     void DescribeForScreenReaders();
     void TellScreenReaders();
 
     TForm1& form_;
     std::map<const TControl*, QWidget*> widgets_;
+    std::vector<std::pair<const TComboBox*, QComboBox*>> lists_;
     Announcer* announcer_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "app/qt/InstanceLock.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ShortcutUrl.h"
+#include "link/LinkFile.h"
 #include "app/qt/X11WindowWalk.h"
 #include "common/IoError.h"
 
@@ -64,7 +65,7 @@ void QtDesktop::OpenShortcut(const std::string& fileName)
 {
     std::optional<std::string> url;
     try {
-        url = UrlOfShortcut(fileName);
+        url = ReadLinkFile(fileName);
     } catch (const IoError&) {
         return;
     }

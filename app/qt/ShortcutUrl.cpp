@@ -2,20 +2,6 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/qt/ShortcutUrl.h"
 
-#include "common/TextFile.h"
-
-std::optional<std::string> UrlOfShortcut(const std::string& fileName)
-{
-    TextFileReader file(fileName);
-    std::string line;
-    while (!file.AtEnd()) {
-        file.ReadLine(line);
-        if (line.starts_with("URL="))
-            return line.substr(4);
-    }
-    return std::nullopt;
-}
-
 std::string PercentEncodeHighBytes(std::string_view url)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";

@@ -17,9 +17,9 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
-void PlaceHiddenLabel(const std::string& role, HWND control)
+void PlaceHiddenLabel(const std::string& name, HWND control)
 {
-    const HWND label = CreateWindowExA(0, "STATIC", role.c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+    const HWND label = CreateWindowExA(0, "STATIC", name.c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
         GetParent(control), nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!label)
         return;
@@ -50,17 +50,17 @@ void AccessibleNames::Clear()
     annotated_.clear();
 }
 
-void AccessibleNames::Name(const std::string& role, HWND control)
+void AccessibleNames::Name(const std::string& name, HWND control)
 {
-    PlaceHiddenLabel(role, control);
-    Annotate(role, control);
+    PlaceHiddenLabel(name, control);
+    Annotate(name, control);
 }
 
-void AccessibleNames::Annotate(const std::string& role, HWND control)
+void AccessibleNames::Annotate(const std::string& name, HWND control)
 {
     if (!services_)
         return;
-    const std::wstring name = Wide(role);
-    if (SUCCEEDED(services_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, name.c_str())))
+    const std::wstring wide = Wide(name);
+    if (SUCCEEDED(services_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, wide.c_str())))
         annotated_.push_back(control);
 }

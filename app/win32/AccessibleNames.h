@@ -20,16 +20,16 @@ public:
     AccessibleNames(const AccessibleNames&) = delete;
     AccessibleNames& operator=(const AccessibleNames&) = delete;
 
-    // Names the control by role, in two ways Windows offers: an annotation of
-    // its name, which every kind of control takes, and a hidden static label
+    // Names the control, in two ways Windows offers: an annotation of its
+    // name, which every kind of control takes, and a hidden static label
     // placed directly before it in the Z order, where Windows looks for the
     // label of an edit box or a list when no annotation is set.
-    void Name(const std::string& role, HWND control);
+    void Name(const std::string& name, HWND control);
     // Takes the annotations back; while the controls still exist.
     void Clear();
 
 private:
-    void Annotate(const std::string& role, HWND control);
+    void Annotate(const std::string& name, HWND control);
 
     IAccPropServices* services_ = nullptr;
     std::vector<HWND> annotated_;

@@ -61,7 +61,7 @@ EditBox::EditBox(TEdit& edit, HWND parent, int id, const DisplayScale& scale, HF
     RemoveMargins();
     // The limit holds typing and pasting only; text the program sets is never cut.
     SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
-    Refresh();
+    edit.ShowAsItStands();
 }
 
 // No margins beside the text beyond the control's own: a catalogue's seconds
@@ -78,22 +78,19 @@ void EditBox::Place(const DisplayScale& scale, HFONT font)
     RemoveMargins();
 }
 
-// Setting the text makes the control report a change of its own; that one is
-// the program's, not the user's.
+// Setting the text makes the control report a change of its own, which the
+// state knows for the program's.
 void EditBox::Refresh()
 {
     ShowEnabled(handle_, edit_.Enabled());
     tip_.Show(handle_, edit_.Hint());
-    if (WindowText(handle_) == edit_.Text())
-        return;
-    settingText_ = true;
-    SetWindowTextA(handle_, edit_.Text().c_str());
-    settingText_ = false;
+    if (WindowText(handle_) != edit_.Text())
+        SetWindowTextA(handle_, edit_.Text().c_str());
 }
 
 void EditBox::Notify(WORD code)
 {
-    if (code == EN_CHANGE && !settingText_)
+    if (code == EN_CHANGE)
         edit_.UserEdit(WindowText(handle_));
 }
 
@@ -104,7 +101,7 @@ DropDownList::DropDownList(TComboBox& list, HWND parent, int id, const DisplaySc
     for (const auto& item : list.Items())
         SendMessageA(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     FitDroppedHeight(scale);
-    Refresh();
+    list.ShowAsItStands();
 }
 
 void DropDownList::Place(const DisplayScale& scale, HFONT font)
@@ -140,27 +137,23 @@ void DropDownList::TakeSelection()
 }
 
 // A choice made with the mouse may report its selection change only after
-// the list has closed, so the close-up takes the selection first: the lookup
-// that runs on closing must see the chosen item. The close-up reaches the
-// state only when an open list closes, never without a drop-down before it.
+// the list has closed, so the closing carries the selection: the lookup that
+// runs on closing must see the chosen item.
 void DropDownList::Notify(WORD code)
 {
-    if (code == CBN_SELCHANGE) {
+    if (code == CBN_SELCHANGE)
         TakeSelection();
-    } else if (code == CBN_DROPDOWN) {
-        open_ = true;
-    } else if (code == CBN_CLOSEUP && open_) {
-        open_ = false;
-        TakeSelection();
-        list_.UserCloseUp();
-    }
+    else if (code == CBN_DROPDOWN)
+        list_.UserOpen();
+    else if (code == CBN_CLOSEUP)
+        list_.UserClose(static_cast<int>(SendMessageA(handle_, CB_GETCURSEL, 0, 0)));
 }
 
 CheckBox::CheckBox(TCheckBox& checkBox, HWND parent, int id, const DisplayScale& scale, HFONT font)
     : checkBox_(checkBox)
 {
     Create(checkBox, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, CaptionReadingOrder(), parent, id, scale, font);
-    Refresh();
+    checkBox.ShowAsItStands();
 }
 
 void CheckBox::Refresh()
@@ -182,7 +175,7 @@ PushButton::PushButton(TButton& button, HWND parent, int id, const DisplayScale&
     : button_(button)
 {
     Create(button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, CaptionReadingOrder(), parent, id, scale, font);
-    Refresh();
+    button.ShowAsItStands();
 }
 
 void PushButton::Refresh()
@@ -201,7 +194,7 @@ LabelPanel::LabelPanel(TPanel& panel, HWND parent, int id, const DisplayScale& s
     : panel_(panel)
 {
     Create(panel, PanelClassName, 0, 0, parent, id, scale, font);
-    Refresh();
+    panel.ShowAsItStands();
 }
 
 void LabelPanel::Refresh()

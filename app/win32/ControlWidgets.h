@@ -56,7 +56,6 @@ private:
     void RemoveMargins();
 
     TEdit& edit_;
-    bool settingText_ = false;
     ControlTip tip_;
 };
 
@@ -72,7 +71,6 @@ private:
     void TakeSelection();
 
     TComboBox& list_;
-    bool open_ = false;
 };
 
 class CheckBox : public ControlWidget {

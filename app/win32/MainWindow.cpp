@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 #include "app/win32/MainWindow.h"
 
+#include "app/ControlKinds.h"
 #include "app/Layout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlFont.h"
@@ -125,15 +126,20 @@ void MainWindow::SetTabOrder()
     }
 }
 
-// The controls without a visible label beside them (the edit boxes, the
-// lists and the check box, whose caption is not shown) are named by their
-// roles for assistive technology.
+// The controls without a visible label beside them are named for assistive
+// technology: the edit boxes and the check box, whose caption is not shown,
+// by their roles; each labelled control (the lists) by its panel's caption,
+// which the language file may have replaced before the window was made.
 void MainWindow::NameWidgets()
 {
-    for (const auto& [control, widget] : widgets_) {
-        if (dynamic_cast<const TEdit*>(control) || dynamic_cast<const TComboBox*>(control)
-            || dynamic_cast<const TCheckBox*>(control))
-            names_.Name(control->Role(), widget->Handle());
+    for (const TControl* control : form_.Controls()) {
+        const HWND widget = Widget(*control);
+        if (!widget)
+            continue;
+        if (NamedByRole(*control))
+            names_.Name(control->Role(), widget);
+        else if (const TPanel* panel = control->LabelledBy())
+            names_.Name(panel->Caption(), widget);
     }
 }
 

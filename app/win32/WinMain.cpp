@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Celestrix developers
+#include "app/ProgramStart.h"
 #include "app/Unit1.h"
 #include "app/win32/ApplicationWindow.h"
 #include "app/win32/MainWindow.h"
@@ -9,7 +10,7 @@
 #include <objbase.h>
 #include <windows.h>
 
-#include <exception>
+#include <optional>
 
 namespace {
 // COM on the user-interface thread, for the shell and for the controls' names
@@ -32,36 +33,44 @@ private:
     bool entered_;
 };
 
-// The application window with the application title, the window state and
-// its start-up sequence before any widget exists (a copy that is stopped
-// never makes one), then the main window and its message loop until it is
-// closed.
-int RunProgram(const std::string& title)
-{
-    const ComApartment com;
-    ApplicationWindow applicationWindow(title);
-    Win32Desktop desktop(applicationWindow.Handle());
-    TForm1 Form1(desktop, title);
-    Form1.Create();
-    if (Form1.Terminated())
-        return 0;
-    MainWindow window(Form1, applicationWindow.Handle());
-    desktop.SetMainWindow(window.Handle());
-    applicationWindow.SetMainWindow(window.Handle());
-    window.ShowCentred();
-    return RunMessageLoop(window.Handle());
-}
+// The program's windows made with Win32, the message loop its own.
+class Win32Platform : public ProgramPlatform {
+public:
+    Desktop& StartDesktop(const std::string& title) override
+    {
+        applicationWindow_.emplace(title);
+        return desktop_.emplace(applicationWindow_->Handle());
+    }
+
+    void EndDesktop() override
+    {
+        desktop_.reset();
+        applicationWindow_.reset();
+    }
+
+    int ShowAndRun(TForm1& form) override
+    {
+        MainWindow window(form, applicationWindow_->Handle());
+        desktop_->SetMainWindow(window.Handle());
+        applicationWindow_->SetMainWindow(window.Handle());
+        window.ShowCentred();
+        return RunMessageLoop(window.Handle());
+    }
+
+    void ReportUnowned(const std::string& title, const std::string& message) override
+    {
+        Win32Desktop(nullptr).ReportError(title, message);
+    }
+
+private:
+    std::optional<ApplicationWindow> applicationWindow_;
+    std::optional<Win32Desktop> desktop_;
+};
 }
 
-// The window state reports its handlers' errors itself; what is left is the
-// windows failing to be made at all, reported the same way without an owner.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    const std::string title = ApplicationTitleOfThisProgram();
-    try {
-        return RunProgram(title);
-    } catch (const std::exception& error) {
-        Win32Desktop(nullptr).ReportError(title, error.what());
-        return 1;
-    }
+    const ComApartment com;
+    Win32Platform platform;
+    return RunProgram(platform, ApplicationTitleOfThisProgram());
 }

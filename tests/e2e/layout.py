@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Celestrix developers
-"""Where the window's controls sit, read from the program's own layout table."""
+"""Where the window's controls sit, read from the rows the program declares its controls with."""
 
 import os
 import re
@@ -11,7 +11,7 @@ from xsession import source_dir
 def placements():
     with open(os.path.join(source_dir(), "app", "Unit1.h")) as f:
         text = f.read()
-    rows = re.findall(r'\{(\w+),\s*\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}', text)
+    rows = re.findall(r'\.Name = "(\w+)"[^;]*?\.Placement = \{(\d+), (\d+), (\d+), (\d+)\}', text)
     return {name: tuple(int(v) for v in values) for name, *values in rows}
 
 

@@ -6,12 +6,12 @@ minimised and restored, and driven by the keys on its buttons."""
 import os
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from layout import centre_of, placements
 from program import MAIN_TITLE, Program
+from stand_in_opener import StandInOpener
 from test_window import grab
 from xsession import XSession, have_tools
 
@@ -26,19 +26,11 @@ class OnADesktop(unittest.TestCase):
     def setUp(self):
         self.session = XSession(window_manager=True).__enter__()
         self.addCleanup(self.session.__exit__, None, None, None)
-        self.bin = tempfile.mkdtemp(prefix="celestrix-bin-")
-        self.addCleanup(shutil.rmtree, self.bin, True)
-        self.calls = os.path.join(self.bin, "calls")
-        os.mkdir(self.calls)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as f:
-            # Writes down its argument, one file a call.
-            f.write('#!/bin/sh\nprintf "%%s" "$1" > "%s/.call.$$" && mv "%s/.call.$$" "%s/call.$$"\n'
-                    % (self.calls, self.calls, self.calls))
-        os.chmod(opener, 0o755)
+        self.opener = StandInOpener()
+        self.addCleanup(self.opener.remove)
 
     def start(self):
-        program = Program(self.session, env={"PATH": self.bin + ":" + os.environ["PATH"]})
+        program = Program(self.session, env={"PATH": self.opener.path_before(os.environ["PATH"])})
         self.addCleanup(program.__exit__, None, None, None)
         program.write("m_ngc_ic.txt", SMALL_CATALOGUE)
         program.start()
@@ -79,12 +71,8 @@ class OnADesktop(unittest.TestCase):
             self.assertEqual(held(), shortcut(url))
 
     def opened(self):
-        calls = []
-        for name in sorted(os.listdir(self.calls), key=lambda n: os.stat(os.path.join(self.calls, n)).st_mtime_ns):
-            if name.startswith("call."):
-                with open(os.path.join(self.calls, name), "rb") as f:
-                    calls.append(f.read())
-        return calls
+        """The first argument of each call of the opener."""
+        return [call.arguments[0] if call.arguments else b"" for call in self.opener.calls()]
 
     def wait_for_opened(self, urls):
         self.session.wait_for(lambda: self.opened() == urls, "the opener to be called with %r" % urls)

@@ -9,12 +9,12 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 from catalogue_fixture import query, shortcut
 from layout import centre_of
 from program import MAIN_TITLE, Program
+from stand_in_opener import StandInOpener
 from xsession import XSession, have_tools
 
 OWN_FILES = {"m_ngc_ic.txt", "language.txt", "link.url"}
@@ -82,22 +82,13 @@ class NothingLetIn(unittest.TestCase):
     def setUp(self):
         self.session = XSession().__enter__()
         self.addCleanup(self.session.__exit__, None, None, None)
-        self.bin = tempfile.mkdtemp(prefix="celestrix-bin-")
-        self.addCleanup(shutil.rmtree, self.bin, True)
-        self.calls = os.path.join(self.bin, "calls")
-        os.mkdir(self.calls)
-        opener = os.path.join(self.bin, "xdg-open")
-        with open(opener, "w") as f:
-            # Writes down its arguments, its own id and its parent's name.
-            # The process that detached it may be gone already: its name then reads "gone".
-            f.write('#!/bin/sh\nout="%s/call.$$"\n'
-                    'parent=$(cat "/proc/$PPID/comm" 2>/dev/null) || parent=gone\n'
-                    '{ printf "%%s\\n" "$$" "$#" "$parent"; printf "%%s" "$1"; } > "$out.tmp"\n'
-                    'mv "$out.tmp" "$out"\n' % self.calls)
-        os.chmod(opener, 0o755)
+        # It writes down its arguments, its own id and its parent's name. The
+        # process that detached it may be gone already: its name then reads "gone".
+        self.opener = StandInOpener()
+        self.addCleanup(self.opener.remove)
 
     def start(self, catalogue, command_prefix=(), extra_env=None):
-        program = Program(self.session, env=dict(extra_env or {}, PATH=self.bin + ":" + os.environ["PATH"]))
+        program = Program(self.session, env=dict(extra_env or {}, PATH=self.opener.path_before(os.environ["PATH"])))
         self.addCleanup(program.__exit__, None, None, None)
         program.write("m_ngc_ic.txt", catalogue)
         program.write("language.txt", b"Generate link\r\nOpen link\r\n")
@@ -111,18 +102,15 @@ class NothingLetIn(unittest.TestCase):
         self.session.click(window, *centre_of("Button1"))
         self.session.wait_for(lambda: program.link_file() == shortcut(url), "link.url", timeout=30)
         self.session.click(window, *centre_of("Button3"))
-        self.session.wait_for(lambda: os.listdir(self.calls) and not any(
-            name.endswith(".tmp") for name in os.listdir(self.calls)), "the opener to be called", timeout=30)
+        self.session.wait_for(lambda: self.opener.calls() and not self.opener.writing(), "the opener to be called",
+                              timeout=30)
         self.session.close(window)
         self.assertEqual(program.wait(60), 0)
 
     def recorded_calls(self):
-        calls = []
-        for name in sorted(os.listdir(self.calls)):
-            with open(os.path.join(self.calls, name), "rb") as f:
-                pid, count, parent, argument = f.read().split(b"\n", 3)
-            calls.append((int(pid), int(count), parent.decode(), argument))
-        return calls
+        """Each call's process id, argument count, parent's name and first argument."""
+        return [(call.pid, call.count, call.parent, call.arguments[0] if call.arguments else b"")
+                for call in self.opener.calls()]
 
     def become_subreaper(self):
         """The opener is started detached: its parent is gone when it runs, and
@@ -143,7 +131,7 @@ class NothingLetIn(unittest.TestCase):
         pid, count, parent, argument = calls[0]
         self.assertEqual((count, argument), (1, encoded_for_browser(HOSTILE_URL)))
         self.assertIn(parent, {"celestrix", adopter, "gone"}, "the opener was started by " + parent)
-        for folder in (program.folder, self.bin):
+        for folder in (program.folder, self.opener.bin):
             self.assertFalse([name for name in os.listdir(folder) if name.startswith("pwned")], folder)
         try:
             os.waitpid(pid, 0)
@@ -152,7 +140,7 @@ class NothingLetIn(unittest.TestCase):
 
     @unittest.skipUnless(shutil.which("strace"), "needs strace")
     def test_only_its_own_files_are_opened_in_the_folder_and_by_their_bare_names(self):
-        trace = os.path.join(self.bin, "trace")
+        trace = os.path.join(self.opener.bin, "trace")
         env = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}  # LSan cannot run traced
         program = self.start(HOSTILE_CATALOGUE, ["strace", "-f", "-qq", "-o", trace, "-e", TRACED], env)
         self.generate_and_open(program, HOSTILE_URL)

@@ -9,6 +9,7 @@ registry are started on it on demand and end with it."""
 import os
 import unittest
 
+from captions import CONTROLS, caption_of, list_names
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from program import Program
 from xsession import XSession, have_tools
@@ -21,7 +22,7 @@ except ImportError:
 EDIT_BOXES = ["Link", "Object number", "Right ascension hours", "Right ascension minutes",
               "Right ascension seconds", "Declination sign", "Declination degrees", "Declination minutes",
               "Declination seconds"]
-LIST_LABELS = {"Version", "Field of view", "Catalog"}
+LIST_LABELS = set(list_names().values())
 M1_RIGHT_ASCENSION = (b"05", b"34", b"31.97")
 M1_DECLINATION = (b"+", b"22", b"00", b"52.1")
 
@@ -117,14 +118,16 @@ class TheScreenReadersView(unittest.TestCase):
         self.assertEqual(kinds, sorted(["push button"] * 2 + ["text"] * 9 + ["combo box"] * 3 + ["check box"]
                                        + ["label"] * 5 + ["notification"] * 4), "no filler, picture or unnamed control")
         self.assertEqual(sorted(c.name for c in controls if role(c) == "text"), sorted(EDIT_BOXES))
-        self.assertEqual({c.name for c in controls if role(c) == "push button"}, {"Generate link", "Open link"})
+        self.assertEqual({c.name for c in controls if role(c) == "push button"},
+                         {caption_of("Button1"), caption_of("Button3")})
         self.control(frame, "check box", "Catalogue mode")
         labels = {c.name for c in controls if role(c) == "label"}
-        self.assertEqual(labels, LIST_LABELS | {"Alpha (H,M,S):", "Delta (+ or -, \u00b0, ', \"):"})
+        self.assertEqual(labels, {caption_of(c) for c in CONTROLS if c.startswith("Panel")})
         lists = [c for c in controls if role(c) == "combo box"]
         self.assertEqual(sorted(label for c in lists for label in labelled_by(c)), sorted(LIST_LABELS))
         self.assertEqual({c.name: labelled_by(c) for c in lists},
-                         {"all": ["Version"], "5'": ["Field of view"], "M": ["Catalog"]})
+                         {"all": [list_names()["ComboBox4"]], "5'": [list_names()["ComboBox3"]],
+                          "M": [list_names()["ComboBox1"]]})
         self.assertEqual({c.name: c.description for c in lists}, {"all": "all", "5'": "5'", "M": "M"},
                          "each list's choice is read with its focus")
         notices = [c for c in controls if role(c) == "notification"]

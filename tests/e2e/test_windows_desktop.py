@@ -7,15 +7,15 @@ test_windows (a private X server, a Wine prefix, win_probe.exe beside the
 program), in a Wine prefix of its own."""
 
 import os
-import shutil
 import subprocess
-import tempfile
 import unittest
 
 import test_windows
+from captions import list_names
 from catalogue_fixture import query, shortcut
 from layout import centre_of, placements
 from program import read_link_file
+from stand_in_opener import StandInOpener
 
 MAIN_TITLE = test_windows.MAIN_TITLE
 M_1 = query((b"05", b"34", b"31.97"), (b"+", b"22", b"00", b"52.1"))
@@ -62,24 +62,18 @@ class WindowsDesktop(test_windows.WindowsProgram):
     def setUpClass(cls):
         super().setUpClass()
         # A browser stand-in first on PATH: Wine's winebrowser hands URLs to
-        # xdg-open. It writes down its arguments, one a line.
-        cls.bin = tempfile.mkdtemp(prefix="celestrix-wine-bin-")
-        cls.opened = os.path.join(cls.bin, "opened")
-        opener = os.path.join(cls.bin, "xdg-open")
-        with open(opener, "w") as f:
-            f.write('#!/bin/sh\nprintf "%%s\\n" "$@" > "%s.tmp"\nmv "%s.tmp" "%s"\n' % ((cls.opened,) * 3))
-        os.chmod(opener, 0o755)
-        cls.env["PATH"] = cls.bin + ":" + cls.env["PATH"]
+        # xdg-open. It writes down its arguments.
+        cls.opener = StandInOpener("celestrix-wine-bin-")
+        cls.env["PATH"] = cls.opener.path_before(cls.env["PATH"])
 
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
-        shutil.rmtree(cls.bin, ignore_errors=True)
+        cls.opener.remove()
 
     def setUp(self):
         super().setUp()
-        if os.path.exists(self.opened):
-            os.remove(self.opened)
+        self.opener.forget()
 
     def start_window(self):
         self.write_catalogue()
@@ -110,9 +104,8 @@ class WindowsDesktop(test_windows.WindowsProgram):
         self.x.click(window, *centre_of("Button1"))
         self.x.wait_for(lambda: read_link_file(self.folder) == shortcut(M_1), "link.url")
         self.x.click(window, *centre_of("Button3"))
-        self.x.wait_for(lambda: os.path.exists(self.opened), "the browser to be called", 60)
-        with open(self.opened, "rb") as f:
-            self.assertEqual(f.read(), expected_from_wine_shell(M_1) + b"\n")
+        self.x.wait_for(lambda: self.opener.calls(), "the browser to be called", 60)
+        self.assertEqual(self.opener.calls()[0].arguments, [expected_from_wine_shell(M_1)])
 
     def test_a_catalogue_s_five_character_seconds_show_whole_in_their_box(self):
         # M 1's right-ascension seconds are "31.97". With typed coordinates
@@ -247,15 +240,15 @@ class WindowsDesktop(test_windows.WindowsProgram):
                     self.x.key(key)
                     self.wait_for_focus(control)
 
-    def test_each_box_list_and_the_check_box_is_named_by_its_role(self):
+    def test_each_box_and_the_check_box_is_named_by_its_role_and_each_list_by_its_panel(self):
         roles = {
             "Edit1": "Link", "Edit8": "Object number",
             "Edit3": "Right ascension hours", "Edit4": "Right ascension minutes",
             "Edit7": "Right ascension seconds", "Edit2": "Declination sign", "Edit5": "Declination degrees",
             "Edit6": "Declination minutes", "Edit9": "Declination seconds",
-            "ComboBox1": "Catalogue", "ComboBox3": "Field of view", "ComboBox4": "Survey",
             "CheckBox1": "Catalogue mode",
         }
+        roles.update(list_names())
         self.start_window()
         out = self.probe("names", MAIN_TITLE)
         self.assertIsNotNone(out)

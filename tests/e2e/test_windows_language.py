@@ -5,7 +5,7 @@ Notepad's UTF-8 with and without a byte-order mark, an ANSI file, and bytes
 that are not UTF-8. win_probe.exe reads the captions back in the ANSI code
 page: Windows-1252, as on a Western Windows; and 1250 and 1251, as on a
 Polish and a Russian Windows, for which Wine takes the code page from the
-locale."""
+locale. The lists' names for screen readers follow the file too."""
 
 import os
 import shutil
@@ -13,7 +13,9 @@ import subprocess
 import tempfile
 import unittest
 
+from captions import BUILT_IN, list_names
 from catalogue_fixture import SMALL_CATALOGUE
+from layout import placements
 from program import TITLE as MAIN_TITLE
 from xsession import XSession, have_tools
 
@@ -73,9 +75,10 @@ class WindowsLanguageFile(unittest.TestCase):
                                 env=env, capture_output=True, timeout=60)
         return None if result.returncode != 0 else result.stdout.decode(code_page).replace("\r\n", "\n")
 
-    def captions_shown(self, language_file, locale=None, code_page="cp1252"):
-        """The texts of the main window's controls with that language.txt,
-        in a folder of their own, with Wine in that locale (made here)."""
+    def start(self, language_file, locale=None, code_page="cp1252"):
+        """celestrix.exe with that language.txt (none for None), in a folder
+        of its own, with Wine in that locale (made here), once its first
+        lookup shows; the environment to probe it in and its texts."""
         env = dict(self.env)
         if locale:
             locales = tempfile.mkdtemp(prefix="celestrix-locales-")
@@ -87,8 +90,9 @@ class WindowsLanguageFile(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, True)
         with open(os.path.join(folder, "m_ngc_ic.txt"), "wb") as f:
             f.write(SMALL_CATALOGUE)
-        with open(os.path.join(folder, "language.txt"), "wb") as f:
-            f.write(language_file)
+        if language_file is not None:
+            with open(os.path.join(folder, "language.txt"), "wb") as f:
+                f.write(language_file)
         exe = os.path.join(folder, "celestrix.exe")
         shutil.copyfile(os.environ["CELESTRIX_EXE"], exe)
         self.processes.append(subprocess.Popen([os.environ["CELESTRIX_WINE"], exe], cwd=folder, env=env,
@@ -102,8 +106,29 @@ class WindowsLanguageFile(unittest.TestCase):
             return "05" in texts
 
         self.x.wait_for(lookup_done, "the main window with the first lookup", 120)
+        return env, texts
+
+    def captions_shown(self, language_file, locale=None, code_page="cp1252"):
+        """The texts of the main window's controls with that language.txt."""
+        _, texts = self.start(language_file, locale, code_page)
         self.end_programs()
         return texts
+
+    def names_given(self, language_file):
+        """For each control, by the position its row gives it, the text of
+        the hidden label directly before it in Z order, where Windows looks
+        for the name of a list or an edit box."""
+        env, _ = self.start(language_file)
+        out = self.probe(env, "cp1252", "names", MAIN_TITLE)
+        self.end_programs()
+        self.assertIsNotNone(out)
+        at = {(left, top): name for name, (left, top, _, _) in placements().items()}
+        labels = {}
+        for line in out.splitlines():
+            position, _, label = line.split("\t")
+            left, top = (int(n) for n in position.split())
+            labels[at.get((left, top), position)] = label
+        return labels
 
     def test_the_file_is_read_as_notepad_saved_it(self):
         cases = [
@@ -135,6 +160,20 @@ class WindowsLanguageFile(unittest.TestCase):
                 shown = self.captions_shown(UTF8_MARK + utf8)
                 for caption in captions:
                     self.assertIn(caption.encode("cp1252", errors="replace").decode("cp1252"), shown)
+
+    def test_the_lists_are_named_by_their_panels_as_a_language_file_relabels_them(self):
+        # Captions of its own for every line, so that each list's name shows
+        # which line it came from.
+        relabelled = ["Erzeugen", "\u00d6ffnen", "Durchmusterung", "Bildfeld", "Verzeichnis", "Rekt.:", "Dekl.:"]
+        cases = [("without a language.txt", None, BUILT_IN),
+                 ("with a language.txt", UTF8_MARK + lines(relabelled, "utf-8"), relabelled)]
+        for name, language_file, captions in cases:
+            with self.subTest(name):
+                labels = self.names_given(language_file)
+                for control, list_name in list_names(captions).items():
+                    self.assertEqual(labels.get(control), list_name, control)
+                # The edit boxes keep their roles whatever the language file says.
+                self.assertEqual(labels.get("Edit8"), "Object number")
 
     @unittest.skipUnless(shutil.which("localedef"), "needs localedef")
     def test_a_polish_or_russian_windows_shows_its_translation_in_its_own_letters(self):

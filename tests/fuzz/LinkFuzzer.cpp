@@ -9,7 +9,6 @@
 #include "FuzzSupport.h"
 #include "RecordingDesktop.h"
 #include "app/Unit1.h"
-#include "app/qt/ShortcutUrl.h"
 #include "link/LinkFile.h"
 #include "link/SurveyLink.h"
 
@@ -91,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(desktop.errorBoxes.empty(), "writing link.url reported an error");
         fuzz::Check(fuzz::WorkingFolder().Read("link.url") == Shortcut(url), "link.url does not hold the link box");
         if (url.find_first_of("\r\n\x1A") == std::string::npos)
-            fuzz::Check(UrlOfShortcut(LinkFileName) == url, "the link read back from link.url differs");
+            fuzz::Check(ReadLinkFile(LinkFileName) == url, "the link read back from link.url differs");
     }
     fuzz::Check(fuzz::WorkingFolder().Read("m_ngc_ic.txt") == Catalogue, "the catalogue changed");
     return 0;

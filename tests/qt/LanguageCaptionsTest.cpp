@@ -38,20 +38,21 @@ namespace {
 // program, under their locales.
 [[maybe_unused]] const bool WesternLocale = setenv("LC_ALL", "C.UTF-8", 1) == 0;
 
-// The controls a language file relabels, in the order of its lines.
-std::array<const TCaptionedControl*, 7> RelabelledControls(const TForm1& form)
-{
-    return {&form.Button1, &form.Button3, &form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5};
-}
-
 struct Language {
     const char* folder; // under data/languages/; empty: the built-in captions
-    std::array<const char*, 7> captions; // UTF-8
+    Captions captions; // UTF-8
 };
 
-const Language BuiltIn = {"",
-    {"Generate link", "Open link", "Version", "Field of view", "Catalog", "Alpha (H,M,S):",
-        "Delta (+ or -, \u00b0, ', \"):"}};
+Captions InUtf8(const Captions& western)
+{
+    const auto codePage = MakeCodePage(1252);
+    Captions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = codePage->ToUtf8(western[i]);
+    return captions;
+}
+
+const Language BuiltIn = {"", InUtf8(BuiltInCaptions)};
 
 const Language Shipped[] = {
     {"de",
@@ -186,8 +187,8 @@ class ShippedLanguageFile : public ::testing::TestWithParam<Language> {};
 TEST_P(ShippedLanguageFile, HoldsSevenUtf8LinesEndingInCrLf)
 {
     std::string expected;
-    for (const char* caption : GetParam().captions)
-        expected += std::string(caption) + "\r\n";
+    for (const std::string& caption : GetParam().captions)
+        expected += caption + "\r\n";
     EXPECT_EQ(ShippedFile(GetParam()), expected);
 }
 

@@ -58,32 +58,42 @@ TEST(QtDesktop, ErrorBoxIsCentredWithStopIconAndOneButton)
     EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 4);
 }
 
-// A stand-in for the desktop's opener, first on PATH: it writes down each
-// call's arguments.
+// The tests' stand-in for the desktop's opener (tests/support/xdg-open),
+// first on PATH: it writes down each call.
 class StandInOpener : public ::testing::Test {
 protected:
     StandInOpener()
         : previousPath_(qgetenv("PATH"))
     {
         std::filesystem::create_directory(bin_);
-        std::filesystem::create_directory(calls_);
-        std::ofstream script(bin_ / "xdg-open");
-        script << "#!/bin/sh\n"
-                  "out=\"" << calls_.string() << "/call.$$\"\n"
-                  "printf '%s\\n%s' \"$#\" \"$1\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n";
-        script.close();
+        std::filesystem::copy_file(CELESTRIX_SOURCE_DIR "/tests/support/xdg-open", bin_ / "xdg-open");
         std::filesystem::permissions(bin_ / "xdg-open", std::filesystem::perms::owner_all);
+        ForgetCalls();
         qputenv("PATH", QByteArray::fromStdString(bin_.string()) + ":" + previousPath_);
     }
     ~StandInOpener() override { qputenv("PATH", previousPath_); }
 
-    // The argument lists of the calls written down so far.
+    void ForgetCalls()
+    {
+        std::filesystem::remove_all(calls_);
+        std::filesystem::create_directory(calls_);
+    }
+
+    // Each call written down so far: the number of its arguments and its
+    // first argument, a line each.
     std::vector<std::string> Calls() const
     {
         std::vector<std::string> calls;
         for (const auto& entry : std::filesystem::directory_iterator(calls_)) {
-            if (entry.path().extension() != ".tmp")
-                calls.push_back(folder.Read((std::filesystem::path("calls") / entry.path().filename()).string()));
+            if (entry.path().extension() == ".tmp")
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::string pid, count, parent, first;
+            std::getline(file, pid);
+            std::getline(file, count);
+            std::getline(file, parent);
+            std::getline(file, first, '\0');
+            calls.push_back(count + "\n" + first);
         }
         return calls;
     }
@@ -99,7 +109,7 @@ protected:
 
 private:
     std::filesystem::path bin_ = folder.Path() / "bin";
-    std::filesystem::path calls_ = folder.Path() / "calls";
+    std::filesystem::path calls_ = bin_ / "calls";
     QByteArray previousPath_;
 };
 
@@ -111,8 +121,7 @@ TEST_F(StandInOpener, HandsTheUrlOverAsOneArgument)
         {"http://h/?a=\"x y\";$(touch pwned)`id` &b='c'", "http://h/?a=\"x y\";$(touch pwned)`id` &b='c'"},
     };
     for (const auto& [url, argument] : cases) {
-        std::filesystem::remove_all("calls");
-        std::filesystem::create_directory("calls");
+        ForgetCalls();
         folder.Write("link.url", ShortcutWith(url));
         desktop.OpenShortcut("link.url");
         EXPECT_EQ(WaitForCalls(), std::vector<std::string>{"1\n" + argument});

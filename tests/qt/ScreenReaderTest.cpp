@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Celestrix developers
+#include "Captions.h"
 #include "WindowFixture.h"
 
 #include "app/qt/Announcer.h"
@@ -96,16 +97,19 @@ TEST_F(ScreenReader, NamesEveryEditBoxAndTheCheckBoxByItsRole)
 
 TEST_F(ScreenReader, LabelsEachListByItsPanelAndReadsButtonsAndPanelsByTheirCaptions)
 {
-    const std::pair<const TControl*, const char*> labelled[] = {
-        {&form.ComboBox4, "Version"}, {&form.ComboBox3, "Field of view"}, {&form.ComboBox1, "Catalog"}};
+    // The captions of Panel1, Panel2 and Panel3, the third to fifth lines.
+    const std::pair<const TControl*, std::string> labelled[] = {{&form.ComboBox4, BuiltInCaptions[2]},
+        {&form.ComboBox3, BuiltInCaptions[3]}, {&form.ComboBox1, BuiltInCaptions[4]}};
     for (const auto& [list, label] : labelled)
         EXPECT_EQ(LabelledBy(Widget<QWidget>(*list)), QStringList{QString::fromLatin1(label)}) << list->Name();
 
     for (const TPanel* panel : {&form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4, &form.Panel5})
         EXPECT_EQ(Accessible(Widget<QWidget>(*panel))->role(), QAccessible::StaticText) << panel->Name();
-    EXPECT_EQ(NameOf(Widget<QWidget>(form.Panel4)), "Alpha (H,M,S):");
-    EXPECT_EQ(NameOf(Widget<QWidget>(form.Button1)), "Generate link");
-    EXPECT_EQ(NameOf(Widget<QWidget>(form.Button3)), "Open link");
+    const auto relabelled = RelabelledControls(form);
+    for (std::size_t line = 0; line < relabelled.size(); ++line) {
+        EXPECT_EQ(NameOf(Widget<QWidget>(*relabelled[line])), QString::fromLatin1(BuiltInCaptions[line]))
+            << relabelled[line]->Name();
+    }
 }
 
 TEST_F(ScreenReader, WalksTheControlsButNotTheStarField)
