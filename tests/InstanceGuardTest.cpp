@@ -15,6 +15,16 @@ TopLevelWindow Unowned(std::string title)
     return {false, false, std::move(title)};
 }
 
+TopLevelWindow ThisCopys(std::string title)
+{
+    return {true, false, std::move(title)};
+}
+
+TopLevelWindow Owned(std::string title)
+{
+    return {false, true, std::move(title)};
+}
+
 TEST(InstanceGuard, OnlyAnUnownedWindowOfAnotherProgramTitledExactlySoMatches)
 {
     const std::string long127 = "C" + std::string(126, 'x');
@@ -27,8 +37,8 @@ TEST(InstanceGuard, OnlyAnUnownedWindowOfAnotherProgramTitledExactlySoMatches)
     };
     const Case cases[] = {
         {"another copy's application window", Unowned("celestrix"), "celestrix", true},
-        {"this copy's own window", {true, false, "celestrix"}, "celestrix", false},
-        {"an owned window", {false, true, "celestrix"}, "celestrix", false},
+        {"this copy's own window", ThisCopys("celestrix"), "celestrix", false},
+        {"an owned window", Owned("celestrix"), "celestrix", false},
         {"other case", Unowned("Celestrix"), "celestrix", false},
         {"longer title", Unowned("celestrix2"), "celestrix", false},
         {"shorter title", Unowned("celestri"), "celestrix", false},
