@@ -35,33 +35,14 @@
 
 #include <oleacc.h>
 
+#include "probe_windows.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-std::string TextOf(HWND window)
-{
-    char buffer[4096] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer),
-            SMTO_ABORTIFHUNG, 5000, &copied))
-        return {};
-    return std::string(buffer, copied);
-}
-
-HWND VisibleTopLevel(const char* title)
-{
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        char text[1024] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (IsWindowVisible(window) && std::strcmp(text, title) == 0)
-            return window;
-    }
-    return nullptr;
-}
-
 BOOL CALLBACK PrintChild(HWND child, LPARAM)
 {
     std::printf("%s\n", TextOf(child).c_str());

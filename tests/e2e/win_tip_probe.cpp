@@ -4,25 +4,13 @@
 //   win_tip_probe TITLE
 // Prints the text of the visible tooltip owned by the visible top-level window
 // titled TITLE, in the ANSI code page's bytes; exits with 1 when none shows.
-#include <windows.h>
+#include "probe_windows.h"
 
 #include <commctrl.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
-HWND VisibleTopLevel(const char* title)
-{
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        char text[1024] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (IsWindowVisible(window) && std::strcmp(text, title) == 0)
-            return window;
-    }
-    return nullptr;
-}
-
 HWND VisibleTipOwnedBy(HWND owner)
 {
     for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -45,11 +33,6 @@ int main(int argc, char** argv)
     if (!tip)
         return 1;
     // A tooltip answers WM_GETTEXT with the text it shows.
-    char text[4096] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(tip, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-            &copied))
-        return 1;
-    std::printf("%s\n", text);
+    std::printf("%s\n", TextOf(tip).c_str());
     return 0;
 }

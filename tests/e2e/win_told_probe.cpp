@@ -7,33 +7,17 @@
 // for SECONDS prints, one a line, the text of each window that raises
 // EVENT_OBJECT_LIVEREGIONCHANGED in that window's process, in the ANSI code
 // page's bytes.
-#include <windows.h>
+#include "probe_windows.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-HWND VisibleTopLevel(const char* title)
-{
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        char text[1024] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (IsWindowVisible(window) && std::strcmp(text, title) == 0)
-            return window;
-    }
-    return nullptr;
-}
-
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
     if (event != EVENT_OBJECT_LIVEREGIONCHANGED || object != OBJID_CLIENT || child != CHILDID_SELF)
         return;
-    char text[4096] = {};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-        &copied);
-    std::printf("%s\n", text);
+    std::printf("%s\n", TextOf(window).c_str());
     std::fflush(stdout);
 }
 }
