@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 from dataclasses import dataclass
 
-from xsession import XClient, XSession
+from xsession import XClient, XSession, start_session_bus
 
 
 @dataclass(frozen=True)
@@ -42,19 +42,6 @@ DESKTOPS = (
 
 def gtk_theme_installed():
     return bool(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"))
-
-
-def start_session_bus(env):
-    """A dbus-daemon of the caller's own, and its address."""
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    address = bus.stdout.readline().strip()
-    bus.stdout.close()
-    if not address:
-        bus.kill()
-        bus.wait()
-        raise RuntimeError("dbus-daemon did not start")
-    return bus, address
 
 
 def stop(process):

@@ -17,7 +17,8 @@ from captions import BUILT_IN, list_names
 from catalogue_fixture import SMALL_CATALOGUE
 from layout import placements
 from program import TITLE as MAIN_TITLE
-from xsession import XSession, have_tools
+from test_windows import wine_ready
+from xsession import XSession
 
 GERMAN = ["Link erzeugen", "Link \u00f6ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
           "Delta (+ oder -, \u00b0, ', \"):"]
@@ -28,11 +29,6 @@ UTF8_MARK = b"\xef\xbb\xbf"
 
 def lines(captions, encoding):
     return "".join(c + "\r\n" for c in captions).encode(encoding)
-
-
-def wine_ready():
-    wine = os.environ.get("CELESTRIX_WINE", "")
-    return bool(wine) and os.access(wine, os.X_OK) and have_tools()
 
 
 @unittest.skipUnless(wine_ready(), "needs wine64, Xvfb, xdotool and xprop")

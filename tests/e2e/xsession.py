@@ -125,15 +125,7 @@ class XSession(XClient):
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def _start_bus(self):
-        read_end, write_end = os.pipe()
-        self.bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=%d" % write_end],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.bus_address = pipe.readline().strip()
-        if not self.bus_address:
-            raise RuntimeError("dbus-daemon did not start")
+        self.bus, self.bus_address = start_session_bus(None)
 
     def env(self, extra=None):
         env = dict(os.environ)
@@ -164,6 +156,20 @@ class XSession(XClient):
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
                                 capture_output=True, text=True)
         return "window id" in result.stdout
+
+def start_session_bus(env):
+    """A dbus-daemon of the caller's own, started in env (None: this
+    process's), and its address."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = bus.stdout.readline().strip()
+    bus.stdout.close()
+    if not address:
+        bus.kill()
+        bus.wait()
+        raise RuntimeError("dbus-daemon did not start")
+    return bus, address
+
 
 def program_path():
     return os.environ["CELESTRIX_BIN"]
