@@ -22,5 +22,7 @@ std::string ApplicationTitle(std::string_view executablePath)
     name = name.substr(0, name.find('.'));
     if (name.empty())
         return {};
-    return std::string(name.substr(0, 1)) + ActiveCodePage().ToLower(name.substr(1));
+    std::string title = ActiveCodePage().ToLower(name);
+    title.front() = name.front();
+    return title;
 }
