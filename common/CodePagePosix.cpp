@@ -8,6 +8,7 @@
 #include <array>
 #include <iconv.h>
 #include <locale.h>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -28,32 +29,37 @@ public:
 
 private:
     unsigned char ByteOf(char32_t character) const;
+    void LearnLowerCase() const;
 
     unsigned number_;
     std::array<char32_t, 256> characters_{};
     std::vector<std::pair<char32_t, unsigned char>> bytes_; // sorted by character
-    std::array<unsigned char, 256> lower_{};
+    // Learnt at the first text that holds more than ASCII: it takes the
+    // C.UTF-8 locale's case tables, and the texts lower-cased at start-up
+    // (the program's own name) are ASCII, which lower-cases alike in every
+    // Windows code page.
+    mutable std::once_flag lowerLearnt_;
+    mutable std::array<unsigned char, 256> lower_{};
 };
 
 // The character iconv gives for one byte; the byte's own value as a code
 // point when iconv knows none (the bytes the code page leaves undefined).
-char32_t CharacterOf(iconv_t toUtf32, unsigned char byte)
+char32_t CharacterOf(iconv_t toWide, unsigned char byte)
 {
     char in = static_cast<char>(byte);
-    std::array<unsigned char, 8> out{};
+    std::array<wchar_t, 2> out{};
     char* inPos = &in;
     std::size_t inLeft = 1;
     char* outPos = reinterpret_cast<char*>(out.data());
-    std::size_t outLeft = out.size();
-    iconv(toUtf32, nullptr, nullptr, nullptr, nullptr);
+    std::size_t outLeft = sizeof out;
+    iconv(toWide, nullptr, nullptr, nullptr, nullptr);
     // Windows-1258 holds a letter back in case a combining accent follows;
     // the second call lets it out.
     constexpr auto Failed = static_cast<std::size_t>(-1);
-    if (iconv(toUtf32, &inPos, &inLeft, &outPos, &outLeft) == Failed
-        || iconv(toUtf32, nullptr, nullptr, &outPos, &outLeft) == Failed || out.size() - outLeft != 4)
+    if (iconv(toWide, &inPos, &inLeft, &outPos, &outLeft) == Failed
+        || iconv(toWide, nullptr, nullptr, &outPos, &outLeft) == Failed || sizeof out - outLeft != sizeof(wchar_t))
         return byte;
-    return static_cast<char32_t>(out[0]) | static_cast<char32_t>(out[1]) << 8
-        | static_cast<char32_t>(out[2]) << 16 | static_cast<char32_t>(out[3]) << 24;
+    return static_cast<char32_t>(out[0]);
 }
 
 // Lower-cases by Unicode's rules, which the C library's C.UTF-8 locale holds
@@ -83,17 +89,22 @@ private:
 IconvCodePage::IconvCodePage(unsigned number) : number_(number)
 {
     const std::string name = "WINDOWS-" + std::to_string(number);
-    const iconv_t toUtf32 = iconv_open("UTF-32LE", name.c_str());
-    if (toUtf32 == reinterpret_cast<iconv_t>(-1))
+    // The C library's wide characters are its own UCS-4: no second
+    // converter is loaded for the other side.
+    const iconv_t toWide = iconv_open("WCHAR_T", name.c_str());
+    if (toWide == reinterpret_cast<iconv_t>(-1))
         throw std::invalid_argument("no conversion from " + name);
     for (int byte = 0; byte < 256; ++byte) {
-        characters_[byte] = CharacterOf(toUtf32, static_cast<unsigned char>(byte));
+        characters_[byte] = CharacterOf(toWide, static_cast<unsigned char>(byte));
         bytes_.emplace_back(characters_[byte], static_cast<unsigned char>(byte));
     }
-    iconv_close(toUtf32);
-    std::stable_sort(bytes_.begin(), bytes_.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+    iconv_close(toWide);
+    // Where two bytes give one character, the lower byte comes first.
+    std::sort(bytes_.begin(), bytes_.end());
+}
 
+void IconvCodePage::LearnLowerCase() const
+{
     const UnicodeLowerCase lower;
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t small = lower(characters_[byte]);
@@ -132,6 +143,14 @@ std::string IconvCodePage::FromUtf8(std::string_view utf8) const
 std::string IconvCodePage::ToLower(std::string_view bytes) const
 {
     std::string lowered(bytes);
+    const bool ascii = std::all_of(lowered.begin(), lowered.end(),
+        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (ascii) {
+        for (char& byte : lowered)
+            byte = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+        return lowered;
+    }
+    std::call_once(lowerLearnt_, [this] { LearnLowerCase(); });
     for (char& byte : lowered)
         byte = static_cast<char>(lower_[static_cast<unsigned char>(byte)]);
     return lowered;
