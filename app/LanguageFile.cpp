@@ -3,11 +3,11 @@
 #include "app/LanguageFile.h"
 
 #include "common/CodePage.h"
+#include "common/NativeFile.h"
 #include "common/TextFile.h"
 #include "common/Trim.h"
 #include "common/Utf8.h"
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +54,7 @@ std::vector<std::string> ReadLines(const std::string& fileName, std::size_t coun
 
 bool LanguageFileExists(const std::string& fileName)
 {
-    std::error_code unknown;
-    return std::filesystem::is_regular_file(fileName, unknown);
+    return NativeFile::IsRegularFile(fileName);
 }
 
 void ReadCaptions(std::span<TCaptionedControl* const> controls, const std::string& fileName)

@@ -38,6 +38,10 @@ void Close(Handle handle);
 // True when both names exist and lead to one file (through links, say).
 bool SameFile(const std::string& first, const std::string& second);
 
+// True when the name leads to a plain file (through links, say); false for a
+// folder, a device, or a name that leads nowhere or cannot be looked at.
+bool IsRegularFile(const std::string& name);
+
 #ifdef _WIN32
 // The code the program reports for a Windows error (GetLastError).
 int IoCodeFromWindowsError(unsigned long error);

@@ -110,6 +110,12 @@ void Close(Handle handle)
         ThrowLastError();
 }
 
+bool IsRegularFile(const std::string& name)
+{
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool SameFile(const std::string& first, const std::string& second)
 {
     struct stat a {};

@@ -99,6 +99,13 @@ bool IdentityOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& info)
 }
 }
 
+bool IsRegularFile(const std::string& name)
+{
+    // A device opens but tells nothing of itself.
+    BY_HANDLE_FILE_INFORMATION info {};
+    return IdentityOf(name, info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 bool SameFile(const std::string& first, const std::string& second)
 {
     BY_HANDLE_FILE_INFORMATION a {};
