@@ -100,23 +100,26 @@ def widget_rows(table, widgets):
                    show_time(in_microseconds(paint, "cpu_time")), "", None)
 
 
-def startup_rows(table, start):
+def startup_rows(table, start, catalogue="", whole_run=True):
     """Each figure as the median, over the rounds, of the program's start
     beside the bare window's start of the same round."""
     program, bare, paired = start["program"], start["bare"], start["program"]["paired"]
     for key, what, limit in (("painted_ms", "first paint (clock)", 1.2), ("painted_cpu_ms", "first paint (processor time)", None),
                              ("mapped_ms", "map (clock)", 1.1), ("mapped_cpu_ms", "map (processor time)", None)):
+        if limit is None and not whole_run:
+            continue
         ratio = paired[key]
-        table.rows.append(("Start-up to the window's %s" % what, "%.1f ms" % program[key],
+        table.rows.append(("Start-up to the window's %s%s" % (what, catalogue), "%.1f ms" % program[key],
                            "bare window %.1f ms" % bare[key], "%.2f" % ratio,
                            "-" if limit is None else "<= %.2f" % limit,
                            "-" if limit is None else "met" if ratio <= limit else "MISSED"))
     above = paired["hwm_kib"] / MIB
-    table.absolute("Peak resident memory at the first paint (VmHWM) above the bare window",
-                   "%+.1f MiB (%.1f against %.1f)" % (above, program["hwm_kib"] / MIB, bare["hwm_kib"] / MIB),
+    table.absolute("Peak resident memory at the first paint (VmHWM) above the bare window" + catalogue,
+                   "%+.2f MiB (%.1f against %.1f)" % (above, program["hwm_kib"] / MIB, bare["hwm_kib"] / MIB),
                    "<= +3.0 MiB", above <= 3.0)
-    table.ratio("Processor time of a whole run (start, paint, close)", program["cpu_ms"] * 1000,
-                "bare window", bare["cpu_ms"] * 1000, None)
+    if whole_run:
+        table.ratio("Processor time of a whole run (start, paint, close)", program["cpu_ms"] * 1000,
+                    "bare window", bare["cpu_ms"] * 1000, None)
 
 
 def machine(results):
@@ -139,6 +142,10 @@ def main():
     widget_rows(table, benchmark_results(os.path.join(results, "widgets.json")))
     with open(os.path.join(results, "startup.json")) as f:
         startup_rows(table, json.load(f))
+    shipped = os.path.join(results, "startup-shipped.json")
+    if os.path.exists(shipped):
+        with open(shipped) as f:
+            startup_rows(table, json.load(f), ", shipped catalogue", whole_run=False)
     print(machine(results))
     print("Functions: median processor time of 12 repetitions; keystrokes: median of single keystrokes;")
     print("start-up: median over %d rounds of each start against the bare window's in the same round, under Xvfb." % start_rounds(results))

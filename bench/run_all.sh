@@ -39,6 +39,9 @@ echo "start-up of the whole program under Xvfb ..." >&2
 python3 "$source_dir/bench/startup.py" --program "$build_dir/celestrix" --bare "$build_dir/bench/bare_window" \
     --probe "$build_dir/bench/startup_probe" --make-catalogue "$build_dir/bench/make_bench_catalogue" \
     --rounds 21 --json "$results/startup.json" >"$results/startup.txt"
+python3 "$source_dir/bench/startup.py" --program "$build_dir/celestrix" --bare "$build_dir/bench/bare_window" \
+    --probe "$build_dir/bench/startup_probe" --catalogue "$source_dir/data/m_ngc_ic.txt" \
+    --rounds 21 --json "$results/startup-shipped.json" >"$results/startup-shipped.txt"
 
 cat /proc/loadavg >"$results/load-after.txt"
 python3 "$source_dir/bench/report.py" "$results"

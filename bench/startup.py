@@ -10,16 +10,19 @@ turned round each round, and takes for each start the time from the start of
 the process to its window being mapped and to its first paint (the first
 drawing inside it the X server reports), by the clock and in the program's
 processor time, and the peak resident memory at the first paint (VmHWM). The
-program starts in a folder that holds a full catalogue, so its window maps
-with the catalogue loaded and the first lookup done. Given --before, another
-build of the program is started in every round too, for a before-and-after
-comparison in one run.
+program starts in a folder that holds a catalogue, so its window maps with
+the catalogue loaded and the first lookup done: one that fills the store
+(--make-catalogue), or a given one such as the shipped catalogue
+(--catalogue). Each --before names
+another build of the program, started in every round too, for a
+before-and-after comparison in one run.
 Prints the medians and the ratios to the bare window, and writes them, with
 every sample, as JSON."""
 
 import argparse
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -53,25 +56,32 @@ def load_average():
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--before", help="another build of the program, started in the same rounds")
+    parser.add_argument("--before", action="append", default=[],
+                        help="another build of the program, started in the same rounds (may be repeated)")
     parser.add_argument("--bare", required=True)
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--make-catalogue", required=True)
+    catalogue = parser.add_mutually_exclusive_group(required=True)
+    catalogue.add_argument("--make-catalogue", help="the program that writes a catalogue filling the store")
+    catalogue.add_argument("--catalogue", help="a catalogue file to start with")
     parser.add_argument("--rounds", type=int, default=21)
     parser.add_argument("--settle-ms", type=int, default=300)
     parser.add_argument("--json")
     args = parser.parse_args()
-    for name in ("program", "before", "bare", "probe", "make_catalogue"):
+    for name in ("program", "bare", "probe", "make_catalogue", "catalogue"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
 
     runs = [("program", PROGRAM_TITLE, [args.program]), ("bare", BARE_TITLE, [args.bare])]
-    if args.before:
-        runs.append(("before", PROGRAM_TITLE, [args.before]))
+    for number, other in enumerate(args.before, 1):
+        name = "before" if len(args.before) == 1 else "before %d" % number
+        runs.append((name, PROGRAM_TITLE, [os.path.abspath(other)]))
     samples = {name: [] for name, _, _ in runs}
     load = {"before": load_average()}
     with tempfile.TemporaryDirectory(prefix="celestrix-bench-start-") as folder, XSession() as display:
-        subprocess.run([args.make_catalogue, os.path.join(folder, "m_ngc_ic.txt")], check=True)
+        if args.catalogue:
+            shutil.copyfile(args.catalogue, os.path.join(folder, "m_ngc_ic.txt"))
+        else:
+            subprocess.run([args.make_catalogue, os.path.join(folder, "m_ngc_ic.txt")], check=True)
         for _, title, command in runs:  # a first start of each warms the caches; not counted
             probe(args, display, folder, title, command)
         for round_number in range(args.rounds):
