@@ -117,6 +117,21 @@ TEST_P(EachCodePage, LowerCasesItsCapitals)
     EXPECT_EQ(page->ToLower("CELESTRIX 1\xB0"), "celestrix 1\xB0");
 }
 
+// ASCII alone, as in the program's name, and ASCII beside the code page's own
+// letters lower-case alike: in Turkish too, "I" is "i".
+TEST_P(EachCodePage, LowerCasesAsciiAloneAsBesideItsOwnLetters)
+{
+    std::string ascii;
+    for (int b = 0; b < 0x80; ++b)
+        ascii += static_cast<char>(b);
+    const std::string lowered = page->ToLower(ascii);
+    std::string expected = ascii;
+    for (char& c : expected)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    EXPECT_EQ(lowered, expected);
+    EXPECT_EQ(page->ToLower(ascii + GetParam().capitals), lowered + GetParam().smalls);
+}
+
 std::string CodePageName(const ::testing::TestParamInfo<CodePageCase>& info)
 {
     return "Windows" + std::to_string(info.param.number);
