@@ -13,7 +13,7 @@ import unittest
 from catalogue_fixture import SMALL_CATALOGUE, query, shortcut
 from layout import centre_of, placements
 from program import TITLE as MAIN_TITLE, read_link_file
-from xsession import XSession, have_tools
+from wine_session import WineSession, wine_ready
 
 NGC_224_ALL_5 = query((b"00", b"42", b"44.3"), (b"+", b"41", b"16", b"09"))
 IC_434_ALL_75 = query((b"05", b"40", b"59.0"), (b"-", b"02", b"27", b"30"), size=b"75")
@@ -22,33 +22,11 @@ IC_434_ALL_75 = query((b"05", b"40", b"59.0"), (b"-", b"02", b"27", b"30"), size
 TAB_ORDER_AT_START = ["ComboBox1", "Edit8", "ComboBox3", "Button1", "Edit1", "Button3", "CheckBox1", "ComboBox4"]
 
 
-def wine_ready():
-    wine = os.environ.get("CELESTRIX_WINE", "")
-    return bool(wine) and os.access(wine, os.X_OK) and have_tools()
-
-
 @unittest.skipUnless(wine_ready(), "needs wine64, Xvfb, xdotool and xprop")
-class WindowsProgram(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = XSession()
-        cls.x.__enter__()
-        cls.env = cls.x.env({
-            "WINEPREFIX": os.environ["CELESTRIX_WINEPREFIX"],
-            "WINEDEBUG": "-all",
-            "WINEDLLOVERRIDES": "mscoree,mshtml=",
-        })
-        # The first start in a fresh prefix sets the prefix up; later ones are quick.
-        subprocess.run([os.environ["CELESTRIX_WINE"], "wineboot", "--init"], env=cls.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
-
+class WindowsProgram(WineSession):
     def setUp(self):
+        super().setUp()
         self.folders = []
-        self.processes = []
         self.new_folder()
 
     def tearDown(self):
@@ -60,17 +38,6 @@ class WindowsProgram(unittest.TestCase):
         """A fresh working folder for the next programs started."""
         self.folder = tempfile.mkdtemp(prefix="celestrix-wine-")
         self.folders.append(self.folder)
-
-    def end_programs(self):
-        """Ends every program of this Wine prefix, the probe's included."""
-        subprocess.run([os.environ["CELESTRIX_WINESERVER"], "-k"], env=self.env, check=False)
-        for process in self.processes:
-            try:
-                process.wait(20)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        self.processes = []
 
     def start(self, exe_name="celestrix.exe"):
         exe = os.path.join(self.folder, exe_name)

@@ -17,8 +17,7 @@ from captions import BUILT_IN, list_names
 from catalogue_fixture import SMALL_CATALOGUE
 from layout import placements
 from program import TITLE as MAIN_TITLE
-from test_windows import wine_ready
-from xsession import XSession
+from wine_session import WineSession, wine_ready
 
 GERMAN = ["Link erzeugen", "Link \u00f6ffnen", "Version", "Bildfeld", "Katalog", "Alpha (h,m,s):",
           "Delta (+ oder -, \u00b0, ', \"):"]
@@ -32,39 +31,13 @@ def lines(captions, encoding):
 
 
 @unittest.skipUnless(wine_ready(), "needs wine64, Xvfb, xdotool and xprop")
-class WindowsLanguageFile(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = XSession()
-        cls.x.__enter__()
-        # A Western locale for Wine, whatever the machine's: ANSI is Windows-1252.
-        cls.env = cls.x.env({
-            "WINEPREFIX": os.environ["CELESTRIX_WINEPREFIX"],
-            "WINEDEBUG": "-all",
-            "WINEDLLOVERRIDES": "mscoree,mshtml=",
-            "LC_ALL": "C.UTF-8",
-        })
-        subprocess.run([os.environ["CELESTRIX_WINE"], "wineboot", "--init"], env=cls.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
+class WindowsLanguageFile(WineSession):
+    # A Western locale for Wine, whatever the machine's: ANSI is Windows-1252.
+    WINE_ENV = {"LC_ALL": "C.UTF-8"}
 
     def setUp(self):
-        self.processes = []
+        super().setUp()
         self.addCleanup(self.end_programs)
-
-    def end_programs(self):
-        """Ends every program of this Wine prefix, the probe's included."""
-        subprocess.run([os.environ["CELESTRIX_WINESERVER"], "-k"], env=self.env, check=False)
-        for process in self.processes:
-            try:
-                process.wait(20)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        self.processes = []
 
     def probe(self, env, code_page, *args):
         result = subprocess.run([os.environ["CELESTRIX_WINE"], os.environ["CELESTRIX_WIN_PROBE"], *args],
