@@ -9,10 +9,9 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 from dataclasses import dataclass
 
-from xsession import XClient, XSession, start_session_bus
+from xsession import XClient, XSession, private_runtime_dir, start_session_bus, stop_process
 
 
 @dataclass(frozen=True)
@@ -44,16 +43,6 @@ def gtk_theme_installed():
     return bool(glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"))
 
 
-def stop(process):
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
 def have_mutter_wayland():
     return all(shutil.which(tool) for tool in ("mutter", "dbus-daemon"))
 
@@ -74,8 +63,7 @@ class MutterWayland:
         self.log = None
 
     def __enter__(self):
-        self.runtime_dir = tempfile.mkdtemp(prefix="celestrix-mutter-")
-        os.chmod(self.runtime_dir, 0o700)
+        self.runtime_dir = private_runtime_dir("celestrix-mutter-")
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CURRENT_DESKTOP"):
             env.pop(name, None)
@@ -100,8 +88,8 @@ class MutterWayland:
         return os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)) and self.x_display() is not None
 
     def __exit__(self, *exc):
-        stop(self.compositor)
-        stop(self.bus)
+        stop_process(self.compositor)
+        stop_process(self.bus)
         if self.log:
             self.log.close()
         if self.runtime_dir:

@@ -16,6 +16,8 @@ import subprocess
 import tempfile
 import time
 
+from xsession import stop_process
+
 # "SPEECH OUTPUT: 'Catalog combo box.'{'established': False}": the utterance,
 # then the voice it is spoken in.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
@@ -54,13 +56,7 @@ class Orca:
         return self
 
     def __exit__(self, *exc):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -8,7 +8,8 @@ import json
 import os
 import shutil
 import subprocess
-import tempfile
+
+from xsession import private_runtime_dir, start_session_bus, stop_process
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_read.py")
 # pyatspi serves Debian's own Python, which may not be the first on PATH.
@@ -34,23 +35,12 @@ class AccessibilityBus:
         self.runtime_dir = None
 
     def __enter__(self):
-        self.runtime_dir = tempfile.mkdtemp(prefix="celestrix-a11y-")
-        os.chmod(self.runtime_dir, 0o700)
-        self.daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                       env=self.session.env({"XDG_RUNTIME_DIR": self.runtime_dir}),
-                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.address = self.daemon.stdout.readline().strip()
-        if not self.address:
-            self.daemon.kill()
-            raise RuntimeError("dbus-daemon did not start")
+        self.runtime_dir = private_runtime_dir("celestrix-a11y-")
+        self.daemon, self.address = start_session_bus(self.session.env({"XDG_RUNTIME_DIR": self.runtime_dir}))
         return self
 
     def __exit__(self, *exc):
-        if self.daemon and self.daemon.poll() is None:
-            self.daemon.terminate()
-            self.daemon.wait(10)
-        if self.daemon:
-            self.daemon.stdout.close()
+        stop_process(self.daemon)
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
 

@@ -6,9 +6,8 @@ real program on Qt's Wayland platform."""
 import os
 import shutil
 import subprocess
-import tempfile
 
-from xsession import XSession
+from xsession import XSession, private_runtime_dir, stop_process
 
 
 def have_wayland_tools():
@@ -29,8 +28,7 @@ class WaylandSession:
         self.log = None
 
     def __enter__(self):
-        self.runtime_dir = tempfile.mkdtemp(prefix="celestrix-wayland-")
-        os.chmod(self.runtime_dir, 0o700)
+        self.runtime_dir = private_runtime_dir("celestrix-wayland-")
         self.log = open(os.path.join(self.runtime_dir, "weston.log"), "wb")
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
         env.pop("DISPLAY", None)
@@ -49,13 +47,7 @@ class WaylandSession:
         return self
 
     def __exit__(self, *exc):
-        if self.compositor and self.compositor.poll() is None:
-            self.compositor.terminate()
-            try:
-                self.compositor.wait(10)
-            except subprocess.TimeoutExpired:
-                self.compositor.kill()
-                self.compositor.wait()
+        stop_process(self.compositor)
         if self.log:
             self.log.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)

@@ -114,13 +114,7 @@ class XSession(XClient):
 
     def __exit__(self, *exc):
         for process in (self.manager, self.bus, self.server):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
@@ -146,8 +140,7 @@ class XSession(XClient):
     def _runtime_dir(self):
         """One private runtime folder for the whole session, removed with it."""
         if self.runtime_dir is None:
-            self.runtime_dir = tempfile.mkdtemp(prefix="celestrix-runtime-")
-            os.chmod(self.runtime_dir, 0o700)
+            self.runtime_dir = private_runtime_dir("celestrix-runtime-")
         return self.runtime_dir
 
     def _manager_running(self):
@@ -156,6 +149,24 @@ class XSession(XClient):
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
                                 capture_output=True, text=True)
         return "window id" in result.stdout
+
+def stop_process(process):
+    """Asks a process of the test's to end, and makes it end."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def private_runtime_dir(prefix):
+    """A new runtime folder (XDG_RUNTIME_DIR) only its owner may enter."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    os.chmod(folder, 0o700)
+    return folder
+
 
 def start_session_bus(env):
     """A dbus-daemon of the caller's own, started in env (None: this
