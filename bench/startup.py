@@ -13,9 +13,8 @@ processor time, and the peak resident memory at the first paint (VmHWM). The
 program starts in a folder that holds a catalogue, so its window maps with
 the catalogue loaded and the first lookup done: one that fills the store
 (--make-catalogue), or a given one such as the shipped catalogue
-(--catalogue). Each --before names
-another build of the program, started in every round too, for a
-before-and-after comparison in one run.
+(--catalogue). Each --before names another build of the program, started in
+every round too, for a before-and-after comparison in one run.
 Prints the medians and the ratios to the bare window, and writes them, with
 every sample, as JSON."""
 
