@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Celestrix developers
 // The Windows file layer: how its files are shared with other programs, and
 // the codes its failures carry.
+#include "Captions.h"
 #include "Fixtures.h"
 #include "RecordingDesktop.h"
 #include "TempFolder.h"
@@ -138,6 +139,22 @@ TEST(NativeFileWin32, ACatalogueLockedByAnotherProgramIsReportedAtStart)
     EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", "I/O error 32."}}));
     EXPECT_EQ(form.Catalogue.LineCount, 0);
     EXPECT_EQ(form.Edit3.Text(), "");
+}
+
+// Held by another program, language.txt is still there: the start reports
+// that it cannot be read, as for any file that fails, and goes no further.
+TEST(NativeFileWin32, ALanguageFileLockedByAnotherProgramIsReportedAtStart)
+{
+    TempFolder folder;
+    folder.Write("m_ngc_ic.txt", SmallCatalogue);
+    folder.Write("language.txt", "Go\r\n");
+    HeldFile locked("language.txt", GENERIC_READ | GENERIC_WRITE, 0);
+    RecordingDesktop desktop;
+    TForm1 form(desktop, "celestrix");
+    form.Create();
+    EXPECT_EQ(desktop.errorBoxes, (std::vector<RecordingDesktop::Box>{{"celestrix", "I/O error 32."}}));
+    EXPECT_EQ(form.Button1.Caption(), BuiltInCaptions[0]);
+    EXPECT_EQ(form.Catalogue.LineCount, 0);
 }
 
 TEST(NativeFileWin32, ALinkFileLockedByAnotherProgramIsReportedAndKeptIntact)
